@@ -1,0 +1,35 @@
+# A thin front for the CMake presets. PRESET is release or sanitize; ARGS go to the game or to ctest.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BUILD := build/$(PRESET)
+SOURCES = $(shell find $(wildcard src tests bench tools) -name '*.cpp' -o -name '*.h')
+
+.PHONY: build run test setup configure format check-format lint clean
+
+build: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target quendrix
+	$(BUILD)/quendrix $(ARGS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS) $(ARGS)
+
+setup:
+	@tools/setup
+
+configure: setup
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+
+format: setup
+	@echo $(SOURCES) | xargs -P $(JOBS) -n 50 clang-format-16 -i
+
+check-format: setup
+	@echo $(SOURCES) | xargs -P $(JOBS) -n 50 clang-format-16 --dry-run --Werror
+
+lint: build
+	run-clang-tidy-16 -quiet -j $(JOBS) -p $(BUILD) '^$(CURDIR)/(src|bench|tools)/'
+
+clean:
+	rm -rf build

@@ -1,0 +1,23 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Makes the pkg-config modules available as PkgConfig::<name>.
+function(quendrix_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endfunction()
+
+quendrix_library(Bullet bullet)
+quendrix_library(Crypto libcrypto)
+quendrix_library(Curl libcurl)
+quendrix_library(Fmt fmt)
+quendrix_library(Gles glesv2)
+quendrix_library(HttpServer cpp-httplib)
+quendrix_library(Icu icu-uc icu-i18n)
+quendrix_library(Lz4 liblz4)
+quendrix_library(OpenAl openal)
+quendrix_library(Sdl sdl2)
+quendrix_library(SdlImage SDL2_image)
+quendrix_library(Sqlite sqlite3)
+quendrix_library(Text freetype2 raqm fontconfig)
+quendrix_library(Yaml yaml-cpp)
+quendrix_library(GoogleTest gtest_main gmock)

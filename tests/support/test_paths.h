@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+namespace quendrix::support {
+
+std::filesystem::path SourceDirectory();
+std::filesystem::path BuildDirectory();
+
+/// A fresh directory that is removed with everything in it when this object goes.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory();
+    ~TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+} // namespace quendrix::support
