@@ -1,0 +1,55 @@
+#include "engine/render/picture.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace quendrix::engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+} // namespace
+
+Picture Picture::Blank(int width, int height, PixelFormat format) {
+    Picture picture{width, height, format};
+    picture.pixels.resize(picture.RowBytes() * height);
+    return picture;
+}
+
+Picture Picture::ReadPng(const std::filesystem::path& file) {
+    const Surface read(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba) {
+        throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
+    }
+    Picture picture = Blank(rgba->w, rgba->h);
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(picture.Row(y), static_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t{y} * rgba->pitch,
+                    picture.RowBytes());
+    }
+    return picture;
+}
+
+void Picture::WritePng(const std::filesystem::path& file) const {
+    // The surface borrows the pixels and only reads them.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
+                                                             static_cast<int>(RowBytes()), SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot write the picture {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+Color Picture::At(int x, int y) const {
+    const uint8_t* pixel = Row(y) + static_cast<ptrdiff_t>(x) * static_cast<int>(format);
+    const auto channel = [&](int index) { return static_cast<float>(pixel[index]) / 255; };
+    return format == PixelFormat::Gray ? Color{channel(0), channel(0), channel(0), 1}
+                                       : Color{channel(0), channel(1), channel(2), channel(3)};
+}
+
+} // namespace quendrix::engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/device_resource.h"
+#include "engine/render/picture.h"
+
+namespace quendrix::engine {
+
+/// A picture that can be drawn. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
+class Texture final : public DeviceResource {
+public:
+    /// The picture drawn from assets/pictures/<name>.svg, shared by all who ask. Null when there is none.
+    static std::shared_ptr<Texture> Find(std::string_view name);
+    /// Like Find, but throws when there is none.
+    static std::shared_ptr<Texture> Load(std::string_view name);
+
+    explicit Texture(Picture picture);
+    /// Reads only the size: the pixels are decoded when they are first drawn, and not kept.
+    explicit Texture(std::filesystem::path pngFile);
+    /// Has no pixels of its own: a camera draws into it.
+    Texture(int width, int height);
+
+    int Width() const { return _picture.width; }
+    int Height() const { return _picture.height; }
+    Vec2 Size() const { return {Width(), Height()}; }
+
+    /// For a texture made from a Picture. Call it again for each change, so that the change is drawn.
+    Picture& Edit();
+    /// Has no pixels unless the texture was made from a Picture.
+    const Picture& Pixels() const { return _picture; }
+    /// Empty unless the texture was made from a file.
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    Picture _picture;
+    std::filesystem::path _file;
+};
+
+} // namespace quendrix::engine
