@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/assets/fields.h"
 #include "engine/core/math.h"
 
 namespace quendrix::engine {
@@ -82,6 +83,14 @@ float AnimationCurve::Wrapped(float time) const {
         case WrapMode::Clamp: break;
     }
     return Clamp(time, start, end);
+}
+
+void Decode(const Field& field, AnimationCurve& curve) {
+    curve = {};
+    for (const auto& [time, value] : field.As<std::map<float, float>>()) {
+        curve.AddKey({time, value});
+    }
+    curve.SetTangents(Interpolation::Smooth);
 }
 
 } // namespace quendrix::engine

@@ -5,6 +5,8 @@
 
 namespace quendrix::engine {
 
+struct Field;
+
 /// What a curve gives outside its keys. The numbers are those of serialised curves.
 enum class WrapMode { Loop = 2, PingPong = 4, Clamp = 8 };
 
@@ -49,5 +51,8 @@ private:
     WrapMode _preWrapMode = WrapMode::Clamp;
     WrapMode _postWrapMode = WrapMode::Clamp;
 };
+
+/// A map from time to value, joined smoothly: `{0: 1, 0.5: 0.2, 1: 3}`.
+void Decode(const Field& field, AnimationCurve& curve);
 
 } // namespace quendrix::engine
