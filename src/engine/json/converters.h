@@ -4,10 +4,12 @@
 
 namespace quendrix::engine {
 
-/// The plain types are read leniently: a number from its text, a text from a number, an integer from "5.0".
 template <class T>
-    requires std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, DateTime> ||
-             std::same_as<T, Json>
+concept JsonPlain =
+    std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, DateTime> || std::same_as<T, Json>;
+
+/// The plain types are read leniently: a number from its text, a text from a number, an integer from 5.0.
+template <JsonPlain T>
 struct JsonConverter<T> {
     static Json Write(const T& value, JsonStyle style);
     static void Read(const Json& json, T& value, JsonStyle style);

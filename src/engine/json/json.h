@@ -63,7 +63,7 @@ public:
     /// No white space at all. A whole float is "5.0"; NaN and the infinities are the strings of their names.
     std::string ToString() const;
     std::string ToIndentedString(int indent = 2) const;
-    /// The value as plain text: a string's own characters, "True" or "False", else its JSON. Null throws.
+    /// A string's own characters, "True" or "False", a number without ".0", else the JSON. Null throws.
     std::string ToPlainText() const;
 
     bool IsNull() const { return Holds<std::nullptr_t>(); }

@@ -18,7 +18,7 @@ struct Ping {
 };
 
 /// The application's way to other machines. Nothing blocks, and nothing finishes inside the call that starts it:
-/// results arrive on the main thread at the start of a later frame, whatever the time scale.
+/// results arrive on the main thread in a frame's input phase, whatever the time scale.
 class Network {
 public:
     virtual ~Network() = default;
@@ -31,7 +31,7 @@ public:
         return static_cast<T&>(Install(std::make_unique<T>(std::forward<Arguments>(arguments)...)));
     }
 
-    /// `onDone` may run after its sender has gone: capture weakly, or cancel the call.
+    /// `onDone` may run after its sender has gone: make it with `Bind`, or cancel the call.
     std::shared_ptr<HttpCall> Send(HttpRequest request, HttpCall::Callback onDone = {});
 
     /// Whether the device is on a network at all, not whether any server answers.

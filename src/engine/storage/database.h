@@ -29,7 +29,7 @@ private:
 /// Null, an integer, a real or a text (which may hold any bytes).
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
-/// One result row. A null column, or one of another type, reads as zero or the empty text.
+/// One result row. A null column, or one of another type, reads as zero or the empty text; Real reads integers too.
 class SqlRow {
 public:
     explicit SqlRow(std::vector<SqlValue> columns) : _columns(std::move(columns)) {}
