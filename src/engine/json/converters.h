@@ -9,11 +9,14 @@ concept JsonPlain =
     std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, DateTime> || std::same_as<T, Json>;
 
 /// The plain types are read leniently: a number from its text, a text from a number, an integer from 5.0.
-template <JsonPlain T>
-struct JsonConverter<T> {
+template <class T>
+struct PlainJsonConverter {
     static Json Write(const T& value, JsonStyle style);
     static void Read(const Json& json, T& value, JsonStyle style);
 };
+
+template <JsonPlain T>
+struct JsonConverter<T> : PlainJsonConverter<T> {};
 
 /// An enumeration travels as its number.
 template <class T>

@@ -55,30 +55,30 @@ T ReadPlain(const Json& json, JsonStyle style) {
 
 } // namespace
 
-template <JsonPlain T>
-Json JsonConverter<T>::Write(const T& value, JsonStyle style) {
+template <class T>
+Json PlainJsonConverter<T>::Write(const T& value, JsonStyle style) {
     return WritePlain(value, style);
 }
 
-template <JsonPlain T>
-void JsonConverter<T>::Read(const Json& json, T& value, JsonStyle style) {
+template <class T>
+void PlainJsonConverter<T>::Read(const Json& json, T& value, JsonStyle style) {
     value = ReadPlain<T>(json, style);
 }
 
-template struct JsonConverter<bool>;
-template struct JsonConverter<std::int8_t>;
-template struct JsonConverter<std::uint8_t>;
-template struct JsonConverter<std::int16_t>;
-template struct JsonConverter<std::uint16_t>;
-template struct JsonConverter<std::int32_t>;
-template struct JsonConverter<std::uint32_t>;
-template struct JsonConverter<std::int64_t>;
-template struct JsonConverter<std::uint64_t>;
-template struct JsonConverter<float>;
-template struct JsonConverter<double>;
-template struct JsonConverter<std::string>;
-template struct JsonConverter<DateTime>;
-template struct JsonConverter<Json>;
+template struct PlainJsonConverter<bool>;
+template struct PlainJsonConverter<std::int8_t>;
+template struct PlainJsonConverter<std::uint8_t>;
+template struct PlainJsonConverter<std::int16_t>;
+template struct PlainJsonConverter<std::uint16_t>;
+template struct PlainJsonConverter<std::int32_t>;
+template struct PlainJsonConverter<std::uint32_t>;
+template struct PlainJsonConverter<std::int64_t>;
+template struct PlainJsonConverter<std::uint64_t>;
+template struct PlainJsonConverter<float>;
+template struct PlainJsonConverter<double>;
+template struct PlainJsonConverter<std::string>;
+template struct PlainJsonConverter<DateTime>;
+template struct PlainJsonConverter<Json>;
 
 void JsonMembers::Write(std::string_view name, Json value) {
     _written.Set(std::string(name), std::move(value));
