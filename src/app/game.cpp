@@ -2,8 +2,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/component_types.h"
+#include "engine/net/curl_network.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/template.h"
+#include "engine/storage/save_file.h"
 
 namespace quendrix::app {
 namespace {
@@ -19,10 +21,17 @@ Game::Game(Options options, std::shared_ptr<engine::Clock> clock)
     for (const std::filesystem::path& root : _options.assetRoots) {
         engine::Assets::AddRoot(root);
     }
+    engine::Culture::SetDevice(_options.culture);
     app::AddComponentTypes(engine::State<engine::ComponentTypes>());
 }
 
 void Game::Start() {
+    if (!_options.dataDirectory.empty()) {
+        engine::SaveFile::Open(_options.dataDirectory);
+    }
+    if (engine::FindService<engine::Network>() == nullptr) {
+        engine::Network::Use<engine::CurlNetwork>(/*serverIsLocal=*/true);
+    }
     engine::Template("scenes/game").Instantiate();
 }
 

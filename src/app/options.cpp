@@ -30,8 +30,10 @@ std::vector<fs::path> DefaultAssetRoots() {
 } // namespace
 
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
-    Options options{
-        .dataDirectory = DefaultDataDirectory(), .assetRoots = DefaultAssetRoots(), .seed = std::random_device()()};
+    Options options{.dataDirectory = DefaultDataDirectory(),
+                    .assetRoots = DefaultAssetRoots(),
+                    .seed = std::random_device()(),
+                    .culture = engine::Culture::FromEnvironment()};
 
     CLI::App parser("Quendrix: a football game of ragdoll brawls.", "quendrix");
     parser.set_version_flag("--version", "Quendrix " QUENDRIX_VERSION);

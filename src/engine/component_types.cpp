@@ -1,9 +1,12 @@
 #include "engine/component_types.h"
 
 #include "engine/scene/component_types.h"
+#include "engine/text/text_types.h"
 
 namespace quendrix::engine {
 
-void AddComponentTypes([[maybe_unused]] ComponentTypes& types) {}
+void AddComponentTypes(ComponentTypes& types) {
+    AddTextTypes(types);
+}
 
 } // namespace quendrix::engine

@@ -149,7 +149,8 @@ private:
 
     HttpResponse TakeResponse() {
         if (_result != CURLE_OK) {
-            const auto error = _result == CURLE_OPERATION_TIMEDOUT ? TransportError::Timeout : TransportError::Connection;
+            const auto error =
+                _result == CURLE_OPERATION_TIMEDOUT ? TransportError::Timeout : TransportError::Connection;
             return HttpResponse::Failure(error, curl_easy_strerror(_result));
         }
         HttpResponse response{static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE)), std::move(_body)};

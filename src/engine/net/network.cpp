@@ -6,22 +6,23 @@
 namespace quendrix::engine {
 namespace {
 
-struct NetworkSlot : Tracked {
-    NetworkSlot() {
-        Application::On(Phase::Input).Subscribe(this, [this] { network->Poll(); });
+struct Polling : Tracked {
+    Polling() {
+        Application::On(Phase::Input).Subscribe(this, [] { Service<Network>().Poll(); });
     }
-
-    std::unique_ptr<Network> network = std::make_unique<InProcessNetwork>();
 };
 
 } // namespace
 
 Network& Network::Current() {
-    return *State<NetworkSlot>().network;
+    State<Polling>();
+    Network* network = FindService<Network>();
+    return network != nullptr ? *network : Use<InProcessNetwork>();
 }
 
 Network& Network::Install(std::unique_ptr<Network> network) {
-    return *(State<NetworkSlot>().network = std::move(network));
+    Provide<Network>(std::move(network));
+    return Current();
 }
 
 std::shared_ptr<HttpCall> Network::Send(HttpRequest request, HttpCall::Callback onDone) {

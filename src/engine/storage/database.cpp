@@ -22,15 +22,12 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
 
 SqlValue ReadColumn(sqlite3_stmt* statement, int index) {
     switch (sqlite3_column_type(statement, index)) {
-    case SQLITE_NULL:
-        return nullptr;
-    case SQLITE_INTEGER:
-        return static_cast<std::int64_t>(sqlite3_column_int64(statement, index));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, index);
-    default:
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
-        return std::string(bytes, bytes + sqlite3_column_bytes(statement, index));
+        case SQLITE_NULL: return nullptr;
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, index));
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+        default:
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+            return std::string(bytes, bytes + sqlite3_column_bytes(statement, index));
     }
 }
 

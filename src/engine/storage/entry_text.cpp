@@ -14,8 +14,8 @@ namespace {
 using Value = Preferences::Value;
 
 /// In the order of the value's alternatives.
-constexpr std::array<std::string_view, std::variant_size_v<Value>> kTypeNames{
-    "bool", "int32", "uint32", "int64", "uint64", "float", "double", "string"};
+constexpr std::array<std::string_view, std::variant_size_v<Value>> kTypeNames{"bool",   "int32", "uint32", "int64",
+                                                                              "uint64", "float", "double", "string"};
 constexpr std::size_t kChecksumLength = 16;
 
 template <class T>
@@ -70,7 +70,8 @@ std::string Scramble(std::string_view key, std::string_view checksum, std::strin
 } // namespace
 
 std::string WriteEntry(const Value& value) {
-    return std::visit([&](const auto& held) { return fmt::format("{}:{}", kTypeNames.at(value.index()), held); }, value);
+    return std::visit([&](const auto& held) { return fmt::format("{}:{}", kTypeNames.at(value.index()), held); },
+                      value);
 }
 
 std::optional<Value> ReadEntry(std::string_view text) {

@@ -1,7 +1,5 @@
 #include "engine/storage/save_file.h"
 
-#include <cstdlib>
-
 #include <fmt/format.h>
 
 #include "engine/core/application.h"
@@ -24,12 +22,6 @@ constexpr const char* kSchema = R"(
         PRIMARY KEY (obscured, key)
     ) WITHOUT ROWID)";
 
-/// The base directory specification has relative paths ignored.
-std::optional<fs::path> AbsolutePathIn(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value == '/' ? std::optional<fs::path>(value) : std::nullopt;
-}
-
 fs::path SetAside(const fs::path& file) {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
@@ -48,16 +40,6 @@ fs::path SetAside(const fs::path& file) {
 
 SaveFile& SaveFile::Current() {
     return State<SaveFile>();
-}
-
-fs::path SaveFile::DefaultDirectory(std::string_view name) {
-    if (const auto dataHome = AbsolutePathIn("XDG_DATA_HOME")) {
-        return *dataHome / name;
-    }
-    if (const auto home = AbsolutePathIn("HOME")) {
-        return *home / ".local" / "share" / name;
-    }
-    throw std::runtime_error("There is nowhere to save: neither XDG_DATA_HOME nor HOME is set");
 }
 
 std::optional<fs::path> SaveFile::Open(const fs::path& directory) {

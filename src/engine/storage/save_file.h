@@ -17,9 +17,6 @@ class SaveFile final : public Tracked {
 public:
     static constexpr std::string_view kFileName = "save.db";
 
-    /// `name` under the user's XDG data directory. Throws when there is no home directory.
-    static std::filesystem::path DefaultDirectory(std::string_view name);
-
     /// Claims the directory, making it if need be, and replaces the stores' contents with the file's. A damaged file
     /// is renamed and a fresh one begun; the result is then its new name.
     /// Throws std::runtime_error when the directory is in use or the file cannot be opened.
