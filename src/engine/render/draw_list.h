@@ -19,7 +19,7 @@ struct DrawVertex {
     Vec2 edge;
 };
 
-/// How one layer of a text is cut from a signed distance field (Gray; 0.5 on the glyph's edge, more inside).
+/// How one layer of a text is cut from a signed distance field (Gray; higher inside, see GlyphAtlas).
 /// An outline is the same glyphs drawn first with a lower `edge`; a shadow is drawn before that, moved and softer.
 struct GlyphStyle {
     Color color;
