@@ -52,7 +52,7 @@ struct HttpResponse {
     static HttpResponse Failure(TransportError error, std::string detail);
 
     /// A reply arrived and its status is below 400.
-    bool Succeeded() const { return transportError == TransportError::None && status < 400; }
+    bool Succeeded() const { return transportError == TransportError::None && status > 0 && status < 400; }
     /// For the log; empty on success.
     std::string Error() const;
     /// Names match in any letter case.
