@@ -37,7 +37,7 @@ Culture::Culture(std::string_view name) : _name(name) {
     icu::Locale locale = LocaleOf(_name);
     locale.setKeywordValue("numbers", "latn", status);
     const icu::DecimalFormatSymbols symbols(locale, status);
-    if (U_SUCCESS(status) != 0 && status != U_USING_DEFAULT_WARNING) {
+    if (U_SUCCESS(status) != 0) {
         _decimalSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
         _groupSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
     }

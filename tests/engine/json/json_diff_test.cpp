@@ -11,21 +11,19 @@ namespace {
 Json RandomDocument(std::mt19937& random, int depth) {
     const auto below = [&](unsigned limit) { return random() % limit; };
     switch (depth == 0 ? below(2) : 1 + below(4)) {
-    case 0:
-        return below(3);
-    case 1:
-        return std::string(below(2) * 60, ' ') + std::array{"é+", "è%\n", ""}[below(3)] + "end";
-    case 2: {
-        Json object = Json::Object();
-        for (auto count = below(4); count > 0; --count) {
-            object.Set(std::array{"a", "b", "_t"}[below(3)], RandomDocument(random, depth - 1));
+        case 0: return below(3);
+        case 1: return std::string(below(2) * 60, ' ') + std::array{"é+", "è%\n", ""}[below(3)] + "end";
+        case 2: {
+            Json object = Json::Object();
+            for (auto count = below(4); count > 0; --count) {
+                object.Set(std::array{"a", "b", "_t"}[below(3)], RandomDocument(random, depth - 1));
+            }
+            return object;
         }
-        return object;
-    }
-    default:
-        Json::Array elements(below(6));
-        std::ranges::generate(elements, [&] { return RandomDocument(random, depth - 1); });
-        return elements;
+        default:
+            Json::Array elements(below(6));
+            std::ranges::generate(elements, [&] { return RandomDocument(random, depth - 1); });
+            return elements;
     }
 }
 

@@ -9,8 +9,9 @@ namespace {
 class InProcessNetworkTest : public support::EngineTest {
 public:
     InProcessNetwork& network = Network::Use<InProcessNetwork>([](const HttpRequest& request) {
-        return request.Path() == "/silent" ? std::nullopt
-                                           : std::optional(HttpResponse{200, *HttpForm::Decode(request.body).Find("a b")});
+        return request.Path() == "/silent"
+                   ? std::nullopt
+                   : std::optional(HttpResponse{200, *HttpForm::Decode(request.body).Find("a b")});
     });
 
     std::shared_ptr<HttpCall> Post(const std::string& path, HttpCall::Callback onDone = {}) {

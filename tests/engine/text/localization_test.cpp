@@ -21,7 +21,8 @@ public:
     }
 
     LocalizationParamsManager& Holder(const std::string& fields) {
-        return *Load("components: {LocalizationParamsManager: " + fields + "}").GetComponent<LocalizationParamsManager>();
+        return *Load("components: {LocalizationParamsManager: " + fields + "}")
+                    .GetComponent<LocalizationParamsManager>();
     }
 };
 

@@ -43,7 +43,8 @@ TEST_F(DateTimeTest, ReadsWhatItWritesAndNothingElse) {
     EXPECT_EQ(DateTime::Parse("2038-01-08T22:14:07.250000000-05:00"), date);
     EXPECT_EQ(DateTime::Parse("01/09/2038 03:14:07"), date.AddMilliseconds(-250));
     EXPECT_EQ(DateTime::Parse("9 January 2038"), date.Date());
-    for (const char* text : {"", "soon", "2038-13-01", "2038-01-09T25:00:00", "9 Smarch 2038", "2038-01-09x", "2038-"}) {
+    for (const char* text :
+         {"", "soon", "2038-13-01", "2038-01-09T25:00:00", "9 Smarch 2038", "2038-01-09x", "2038-"}) {
         EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
     }
 }
