@@ -1,11 +1,13 @@
 #include "engine/component_types.h"
 
+#include "engine/render/render_types.h"
 #include "engine/scene/component_types.h"
 #include "engine/text/text_types.h"
 
 namespace quendrix::engine {
 
 void AddComponentTypes(ComponentTypes& types) {
+    AddRenderTypes(types);
     AddTextTypes(types);
 }
 

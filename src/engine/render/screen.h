@@ -8,6 +8,13 @@ namespace quendrix::engine {
 /// its bottom left corner. With no window it is 540 x 960 at 160 dpi.
 class Screen {
 public:
+    /// No shadows and hard edges.
+    static constexpr int kLowQuality = 0;
+    /// Shadows and smooth edges; the default.
+    static constexpr int kMediumQuality = 1;
+    /// Smoother edges still, at a price.
+    static constexpr int kHighQuality = 2;
+
     static int Width();
     static int Height();
     static Vec2 Size();
@@ -20,14 +27,10 @@ public:
     /// Kept as a share of the screen, at most all of it. The window, the interface and screen points are unaffected.
     static void SetResolution(int width, int height);
 
-    /// 0 (low: no shadows, hard edges), 1 (medium, the default: both) or 2 (high: smoother edges still).
     static int QualityLevel();
     static void SetQualityLevel(int level);
 
-    /// The frame cap, 60 at first. Zero or less lifts it.
-    static int TargetFrameRate();
-    static void SetTargetFrameRate(int framesPerSecond);
-    /// Whether a frame waits for the display to refresh; on at first.
+    /// Whether a frame waits for the display to refresh; on at first. See also `Time::TargetFrameRate`.
     static bool VerticalSync();
     static void SetVerticalSync(bool wait);
 };

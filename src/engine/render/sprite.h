@@ -9,6 +9,7 @@
 namespace quendrix::engine {
 
 class Texture;
+struct Field;
 
 /// The widths, in pixels, of the edges that keep their size when a sliced sprite is stretched.
 struct SpriteBorder {
@@ -39,5 +40,8 @@ struct Sprite {
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// By the picture's path.
+void Decode(const Field& field, SpritePtr& sprite);
 
 } // namespace quendrix::engine

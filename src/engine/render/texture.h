@@ -10,13 +10,13 @@
 
 namespace quendrix::engine {
 
+struct Field;
+
 /// A picture that can be drawn. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
 class Texture final : public DeviceResource {
 public:
     /// The picture drawn from assets/pictures/<name>.svg, shared by all who ask. Null when there is none.
     static std::shared_ptr<Texture> Find(std::string_view name);
-    /// Like Find, but throws when there is none.
-    static std::shared_ptr<Texture> Load(std::string_view name);
 
     explicit Texture(Picture picture);
     /// Reads only the size: the pixels are decoded when they are first drawn, and not kept.
@@ -39,5 +39,8 @@ private:
     Picture _picture;
     std::filesystem::path _file;
 };
+
+/// By the picture's name.
+void Decode(const Field& field, std::shared_ptr<Texture>& texture);
 
 } // namespace quendrix::engine

@@ -1,0 +1,76 @@
+#include "desktop/graphics/flat_pass.h"
+
+namespace quendrix::desktop {
+namespace {
+
+using engine::Vec2;
+using engine::Vec4;
+
+static_assert(sizeof(engine::DrawVertex) == (2 + 2 + 4 + 2) * sizeof(float));
+
+void Clip(const engine::Rect& clip, const engine::Mat4& toClip, const Surface& surface) {
+    Vec2 min(1);
+    Vec2 max(0);
+    for (const Vec2& corner : {clip.min, clip.max, Vec2(clip.min.x, clip.max.y), Vec2(clip.max.x, clip.min.y)}) {
+        const Vec4 projected = toClip * Vec4(corner, 0, 1);
+        const Vec2 share = glm::clamp(Vec2(projected) / std::max(projected.w, 1e-4F) / 2.0F + 0.5F, 0.0F, 1.0F);
+        min = glm::min(min, share);
+        max = glm::max(max, share);
+    }
+    const glm::ivec2 from = glm::round(min * Vec2(surface.size));
+    const glm::ivec2 to = glm::round(max * Vec2(surface.size));
+    glScissor(surface.origin.x + from.x, surface.origin.y + from.y, to.x - from.x, to.y - from.y);
+}
+
+Vec4 Inset(const Vec4& rect, const engine::SpriteBorder& border) {
+    return rect + Vec4(border.left, border.bottom, -border.right, -border.top);
+}
+
+void SetMask(Program& program, const engine::DrawMask& mask) {
+    const Vec2 size = mask.sprite->Size();
+    const Vec4 outer(mask.rect.min, mask.rect.max);
+    program.Set("mask", 1);
+    program.Set("toMask", mask.fromList);
+    program.Set("maskOuter", outer);
+    program.Set("maskInner", Inset(outer, mask.border));
+    program.Set("maskMiddle", Inset({0, 0, size}, mask.sprite->border) / Vec4(size, size));
+}
+
+} // namespace
+
+void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, const Surface& surface) {
+    if (list.Indices().empty()) {
+        return;
+    }
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _triangles.Fill(std::as_bytes(std::span(list.Vertices())), list.Indices());
+    for (const engine::DrawBatch& batch : list.Batches()) {
+        SetEnabled(GL_SCISSOR_TEST, batch.clip.has_value());
+        if (batch.clip) {
+            Clip(*batch.clip, toClip, surface);
+        }
+        Prepare(batch).Set("toClip", toClip);
+        _triangles.Draw(batch.firstIndex, batch.indexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Program& FlatPass::Prepare(const engine::DrawBatch& batch) {
+    std::vector<std::string> keywords;
+    if (batch.texture != nullptr) {
+        keywords.emplace_back(batch.texture->Pixels().format == engine::PixelFormat::Gray ? "GLYPHS" : "TEXTURED");
+        _resources.Bind(*batch.texture, Wrap::Clamp);
+    }
+    if (!batch.mask) {
+        return _programs.Use("flat", keywords);
+    }
+    keywords.emplace_back("MASKED");
+    _resources.Bind(*batch.mask->sprite->texture, Wrap::Clamp, 1);
+    Program& program = _programs.Use("flat", keywords);
+    SetMask(program, *batch.mask);
+    return program;
+}
+
+} // namespace quendrix::desktop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "desktop/graphics/program.h"
+#include "desktop/graphics/render_target.h"
+#include "desktop/graphics/resources.h"
+#include "engine/render/draw_list.h"
+
+namespace quendrix::desktop {
+
+/// Paints draw lists.
+class FlatPass {
+public:
+    FlatPass(Programs& programs, Resources& resources) : _programs(programs), _resources(resources) {}
+
+    /// `surface` is the one that is bound. Leaves the depth test as it finds it.
+    void Draw(const engine::DrawList& list, const engine::Mat4& toClip, const Surface& surface);
+
+private:
+    Program& Prepare(const engine::DrawBatch& batch);
+
+    Programs& _programs;
+    Resources& _resources;
+    TriangleBuffer _triangles{2, 2, 4, 2};
+};
+
+} // namespace quendrix::desktop

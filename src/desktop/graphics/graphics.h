@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "desktop/graphics/flat_pass.h"
+#include "desktop/graphics/scene_pass.h"
+#include "engine/render/frame.h"
+
+namespace quendrix::desktop {
+
+/// Draws frames with the OpenGL ES context that is current, which must outlive it.
+class Graphics final : public engine::ComputeDevice {
+public:
+    Graphics() { Attach(this); }
+    ~Graphics() { Attach(nullptr); }
+
+    /// `surface` stands for the screen.
+    void Draw(const engine::Frame& frame, const Surface& surface);
+    /// Draws into a picture of the screen's size instead.
+    engine::Picture Capture(const engine::Frame& frame);
+
+    void Dispatch(const engine::ComputeShader& shader, const std::string& kernel, int groups) override;
+
+private:
+    void DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen);
+    void Finish(GLuint drawn, const engine::View& view, bool smoothed);
+    SceneTarget& TargetFor(const engine::View& view, bool multisampled);
+
+    Programs _programs;
+    Resources _resources;
+    ScenePass _scene{_programs, _resources};
+    FlatPass _flat{_programs, _resources};
+    std::map<const engine::Camera*, SceneTarget> _targets;
+    GlFramebuffer _textureFramebuffer;
+    GlVertexArray _noVertices;
+};
+
+} // namespace quendrix::desktop

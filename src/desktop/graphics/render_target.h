@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/graphics/gl_object.h"
+#include "engine/core/math.h"
+
+namespace quendrix::desktop {
+
+/// A rectangle of a framebuffer, in pixels from its bottom left.
+struct Surface {
+    GLuint framebuffer = 0;
+    glm::ivec2 origin{0};
+    glm::ivec2 size{0};
+
+    void Bind() const;
+};
+
+/// A texture, with a framebuffer that draws into it.
+class ColorTarget {
+public:
+    explicit ColorTarget(const glm::ivec2& size);
+
+    Surface Whole() const { return {*_framebuffer, {0, 0}, _size}; }
+    GLuint Texture() const { return *_texture; }
+
+private:
+    glm::ivec2 _size;
+    GlTexture _texture;
+    GlFramebuffer _framebuffer;
+};
+
+/// Where a view is drawn: colour, depth and stencil, with or without several samples to a pixel.
+class SceneTarget {
+public:
+    SceneTarget(const glm::ivec2& size, bool multisampled);
+
+    bool Fits(const glm::ivec2& size, bool multisampled) const;
+    Surface Whole() const;
+    /// The texture that holds what was drawn.
+    GLuint Resolve() const;
+
+private:
+    struct Samples {
+        GlRenderbuffer color;
+        GlFramebuffer framebuffer;
+    };
+
+    ColorTarget _color;
+    GlRenderbuffer _depth;
+    std::optional<Samples> _samples;
+};
+
+} // namespace quendrix::desktop

@@ -1,0 +1,142 @@
+#include "desktop/graphics/resources.h"
+
+#include <numeric>
+
+#include "desktop/graphics/program.h"
+
+namespace quendrix::desktop {
+namespace {
+
+using engine::Picture;
+
+static_assert(sizeof(engine::MeshVertex) == (3 + 3 + 2 + 4 + 2) * sizeof(float));
+
+/// The library takes offsets into its buffers as pointers.
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+void SetWrap(Wrap wrap) {
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void UploadGray(const Picture& picture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.width, picture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+void UploadColors(Picture picture) {
+    // Otherwise the colour of clear pixels would bleed into the edges when the picture is filtered.
+    for (size_t at = 0; at < picture.pixels.size(); at += 4) {
+        for (size_t channel = at; channel < at + 3; ++channel) {
+            picture.pixels[channel] = (picture.pixels[channel] * picture.pixels[at + 3] + 127) / 255;
+        }
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Upload(const engine::Texture& texture) {
+    const Picture& picture = texture.Pixels();
+    if (!texture.File().empty()) {
+        UploadColors(Picture::ReadPng(texture.File()));
+    } else if (picture.pixels.empty()) {
+        AllocateDrawnTexture({picture.width, picture.height});
+    } else if (picture.format == engine::PixelFormat::Gray) {
+        UploadGray(picture);
+    } else {
+        UploadColors(picture);
+    }
+}
+
+} // namespace
+
+TriangleBuffer::TriangleBuffer(std::initializer_list<int> attributes) {
+    glBindVertexArray(*_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, *_vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *_indices);
+    const auto stride = static_cast<GLsizei>(std::reduce(attributes.begin(), attributes.end()) * sizeof(float));
+    GLuint location = 0;
+    size_t offset = 0;
+    for (const int floats : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, stride, Offset(offset));
+        offset += floats * sizeof(float);
+    }
+}
+
+void TriangleBuffer::Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
+    glBindVertexArray(*_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, *_vertices);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STATIC_DRAW);
+}
+
+void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
+    glBindVertexArray(*_layout);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   Offset(firstIndex * sizeof(uint32_t)));
+}
+
+void Resources::Draw(const engine::Mesh& mesh) {
+    const engine::Geometry& geometry = mesh.Shape();
+    const auto upload = [&](MeshCopy& copy) {
+        copy.triangles.Fill(std::as_bytes(std::span(geometry.vertices)), geometry.indices);
+    };
+    _meshes.Of(mesh, upload).triangles.Draw(0, geometry.indices.size());
+}
+
+void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, NameOf(texture));
+    SetWrap(wrap);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+GLuint Resources::NameOf(const engine::Texture& texture) {
+    return *_textures.Of(texture, [&](const GlTexture& copy) {
+        glBindTexture(GL_TEXTURE_2D, *copy);
+        Upload(texture);
+    });
+}
+
+GLuint Resources::NameOf(const engine::ComputeBuffer& buffer) {
+    return *_buffers.Of(buffer, [&](const GlBuffer& copy) {
+        glBindBuffer(GL_SHADER_STORAGE_BUFFER, *copy);
+        glBufferData(GL_SHADER_STORAGE_BUFFER, std::ssize(buffer.Bytes()), buffer.Bytes().data(), GL_DYNAMIC_DRAW);
+    });
+}
+
+void Resources::Apply(const engine::ShaderInputs& inputs, Program& program) {
+    for (const auto& input : inputs) {
+        std::visit(
+            [&]<class T>(const T& value) {
+                if constexpr (std::is_same_v<T, std::shared_ptr<engine::ComputeBuffer>>) {
+                    program.SetStorage(input.first, value ? NameOf(*value) : 0);
+                } else {
+                    program.Set(input.first, value);
+                }
+            },
+            input.second);
+    }
+}
+
+void Resources::Sweep() {
+    _meshes.Sweep();
+    _textures.Sweep();
+    _buffers.Sweep();
+}
+
+void AllocateDrawnTexture(const glm::ivec2& size) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    SetWrap(Wrap::Clamp);
+}
+
+} // namespace quendrix::desktop

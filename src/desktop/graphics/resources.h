@@ -1,0 +1,85 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <span>
+
+#include "desktop/graphics/gl_object.h"
+#include "engine/render/compute.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace quendrix::desktop {
+
+class Program;
+
+/// Indexed triangles on the device, whose vertices are floats and nothing else.
+class TriangleBuffer {
+public:
+    /// The number of floats in each attribute, in the order of their locations.
+    explicit TriangleBuffer(std::initializer_list<int> attributes);
+
+    void Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
+    void Draw(size_t firstIndex, size_t indexCount) const;
+
+private:
+    GlVertexArray _layout;
+    GlBuffer _vertices;
+    GlBuffer _indices;
+};
+
+enum class Wrap { Clamp, Repeat };
+
+/// The device's copies of the scene's meshes, textures and buffers.
+class Resources {
+public:
+    void Draw(const engine::Mesh& mesh);
+    /// On the device, colours are multiplied by their alpha.
+    void Bind(const engine::Texture& texture, Wrap wrap, int unit = 0);
+    GLuint NameOf(const engine::Texture& texture);
+    GLuint NameOf(const engine::ComputeBuffer& buffer);
+    void Apply(const engine::ShaderInputs& inputs, Program& program);
+
+    /// Frees the copies of what is gone.
+    void Sweep();
+
+private:
+    template <class Copy>
+    class Copies {
+    public:
+        /// Calls `upload` on the copy when it is new or out of date.
+        template <class Upload>
+        Copy& Of(const engine::DeviceResource& resource, Upload upload) {
+            Entry& entry = _entries[resource.Identity()];
+            if (entry.version != resource.Version()) {
+                upload(entry.copy);
+                entry.version = resource.Version();
+            }
+            return entry.copy;
+        }
+        void Sweep() {
+            std::erase_if(_entries, [](const auto& entry) { return entry.first.expired(); });
+        }
+
+    private:
+        struct Entry {
+            Copy copy;
+            uint32_t version = 0;
+        };
+        std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> _entries;
+    };
+
+    struct MeshCopy {
+        TriangleBuffer triangles{3, 3, 2, 4, 2};
+    };
+
+    Copies<MeshCopy> _meshes;
+    Copies<GlTexture> _textures;
+    Copies<GlBuffer> _buffers;
+};
+
+/// Makes the bound texture an empty one that can be drawn into.
+void AllocateDrawnTexture(const glm::ivec2& size);
+
+} // namespace quendrix::desktop

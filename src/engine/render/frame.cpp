@@ -1,0 +1,51 @@
+#include "engine/render/frame.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/screen.h"
+#include "engine/render/sun.h"
+
+namespace quendrix::engine {
+namespace {
+
+constexpr Vec3 kDefaultSunAngles{56, 40, 0};
+/// A lower sun would stretch the shadows without end.
+constexpr float kLeastSunDescent = 0.2F;
+
+void Light(View& view) {
+    const std::vector<Sun*> suns = Roster<Sun>::ActiveAndEnabled();
+    view.sunDirection = suns.empty() ? Euler(kDefaultSunAngles) * kForward : suns.front()->GetObject().Forward();
+    view.hasShadows = (suns.empty() || suns.front()->CastsShadows()) && view.sunDirection.y < -kLeastSunDescent &&
+                      Screen::QualityLevel() > Screen::kLowQuality;
+}
+
+View Look(const Camera& camera, const std::vector<Drawable*>& drawables) {
+    View view = camera.EmptyView();
+    Light(view);
+    for (const Drawable* drawable : drawables) {
+        if (view.layers.Contains(drawable->GetObject().Layer())) {
+            Guarded([&] { drawable->Submit(view); });
+        }
+    }
+    view.Sort();
+    return view;
+}
+
+} // namespace
+
+Frame Frame::Collect() {
+    Frame frame{.time = static_cast<float>(Time::Now())};
+    const std::vector<Drawable*> drawables = Roster<Drawable>::ActiveAndEnabled();
+    for (const Camera* camera : Roster<Camera>::ActiveAndEnabled()) {
+        if (camera->TargetTexture()) {
+            frame.views.push_back(Look(*camera, drawables));
+        }
+    }
+    if (const Camera* main = Camera::Main()) {
+        frame.views.push_back(Look(*main, drawables));
+    }
+    return frame;
+}
+
+} // namespace quendrix::engine

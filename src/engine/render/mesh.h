@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/device_resource.h"
+
+namespace quendrix::engine {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal = kUp;
+    Vec2 uv;
+    Color color;
+    /// How high the vertex jumps when its renderer cheers, and where in the jump (0..1) it starts.
+    Vec2 hop;
+};
+
+/// Triangles, clockwise when seen from the front.
+struct Geometry {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    /// Returns the new vertex's index.
+    uint32_t Add(const MeshVertex& vertex);
+    /// Winds the triangle to face the way its normals point. One without an area is left out.
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    /// Joins the vertices from `first` on, laid out in rows of `columns`, into a sheet.
+    void AddSheet(uint32_t first, uint32_t columns);
+    /// Gives each vertex the mean normal of the triangles around it.
+    void SmoothNormals();
+    Bounds Extent() const;
+};
+
+/// Geometry that can be drawn, and changed from frame to frame.
+class Mesh final : public DeviceResource {
+public:
+    Mesh() = default;
+    explicit Mesh(Geometry geometry) : _geometry(std::move(geometry)) {}
+
+    const Geometry& Shape() const { return _geometry; }
+    /// Call it again for each change, so that the change is drawn.
+    Geometry& Edit() {
+        MarkChanged();
+        return _geometry;
+    }
+
+private:
+    Geometry _geometry;
+};
+
+/// The box around `bounds` once it is transformed.
+Bounds Transformed(const Bounds& bounds, const Mat4& transform);
+/// The most that `transform` stretches any of its axes.
+float LargestScale(const Mat4& transform);
+
+} // namespace quendrix::engine

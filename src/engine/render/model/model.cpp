@@ -1,0 +1,98 @@
+#include "engine/render/model/model.h"
+
+#include "engine/render/model/kit_shape.h"
+
+namespace quendrix::engine {
+namespace {
+
+/// That of a part's finest mesh; it doubles with each coarser one.
+constexpr float kFinestTolerance = 0.0015F;
+constexpr float kCellSize = 14;
+
+/// Shapes larger than a cell share one of their own, or they would stretch the bounds of the small ones.
+glm::ivec3 CellOf(const Bounds& bounds) {
+    if (std::max(bounds.Size().x, bounds.Size().z) > kCellSize) {
+        return {0, 1, 0};
+    }
+    return glm::round(WithY(bounds.Center(), 0) / kCellSize);
+}
+
+void Encapsulate(Bounds& bounds, const Bounds& other) {
+    bounds.Encapsulate(other.min);
+    bounds.Encapsulate(other.max);
+}
+
+void Append(Geometry& merged, const Geometry& geometry, const PlacedShape& placed) {
+    const auto first = static_cast<uint32_t>(merged.vertices.size());
+    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placed.transform)));
+    for (const MeshVertex& vertex : geometry.vertices) {
+        merged.Add({placed.transform * Vec4(vertex.position, 1), Normalized(turn * vertex.normal),
+                    glm::mix(Vec2(placed.uv), Vec2(placed.uv.z, placed.uv.w), vertex.uv), placed.color, placed.hop});
+    }
+    // A mirror image is wound the other way round.
+    const size_t second = glm::determinant(turn) < 0 ? 2 : 1;
+    for (size_t i = 0; i < geometry.indices.size(); i += 3) {
+        for (const size_t corner : {i, i + second, i + 3 - second}) {
+            merged.indices.push_back(first + geometry.indices[corner]);
+        }
+    }
+}
+
+} // namespace
+
+ModelPart::ModelPart(PartLook look, const PlacedShape& first) : _look(std::move(look)), _extent(first.bounds) {
+    Add(first);
+}
+
+void ModelPart::Add(const PlacedShape& shape) {
+    _shapes.push_back(shape);
+    Encapsulate(_extent, {shape.bounds.min, shape.bounds.max + kUp * shape.hop.x});
+}
+
+const Mesh& ModelPart::MeshWithin(float tolerance) const {
+    const int level = Clamp(std::ilogb(tolerance / kFinestTolerance), 0, kLevels - 1);
+    if (!_levels[level]) {
+        _levels[level] = std::make_unique<Mesh>(Merge(std::ldexp(kFinestTolerance, level)));
+    }
+    return *_levels[level];
+}
+
+Geometry ModelPart::Merge(float tolerance) const {
+    Geometry merged;
+    // A crowd is many copies of a few shapes.
+    std::map<std::pair<const KitShape*, int>, Geometry> built;
+    for (const PlacedShape& placed : _shapes) {
+        if (glm::length(placed.bounds.Size()) < 3 * tolerance) {
+            continue;
+        }
+        const float scale = LargestScale(placed.transform);
+        const auto [found, isNew] = built.try_emplace({placed.shape.get(), RoundToInt(4 * std::log2(scale))});
+        if (isNew) {
+            found->second = placed.shape->Build(tolerance / scale);
+        }
+        Append(merged, found->second, placed);
+    }
+    return merged;
+}
+
+void Model::Add(const PartLook& look, const PlacedShape& shape) {
+    const glm::ivec3 cell = CellOf(shape.bounds);
+    for (size_t i = 0; i < _parts.size(); ++i) {
+        if (_cells[i] == cell && _parts[i].Look() == look) {
+            _parts[i].Add(shape);
+            return;
+        }
+    }
+    _parts.emplace_back(look, shape);
+    _cells.push_back(cell);
+}
+
+Bounds Model::Extent() const {
+    Bounds extent = _parts.empty() ? Bounds{} : _parts.front().Extent();
+    for (const ModelPart& part : _parts) {
+        Encapsulate(extent, part.Extent());
+    }
+    return extent;
+}
+
+} // namespace quendrix::engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace quendrix::engine {
+
+struct KitShape;
+
+inline const std::string kMainSlot = "main";
+
+/// What shapes must share to be drawn in one call.
+struct PartLook {
+    std::string slot = kMainSlot;
+    MaterialPtr material;
+    bool castsShadow = true;
+
+    bool operator==(const PartLook&) const = default;
+};
+
+/// One copy of a shape, placed in its model.
+struct PlacedShape {
+    std::shared_ptr<const KitShape> shape;
+    Mat4 transform{1};
+    Bounds bounds;
+    Color color;
+    /// The part of the texture that the shape wears: left, top, right, bottom.
+    Vec4 uv{0, 0, 1, 1};
+    Vec2 hop;
+};
+
+/// Shapes that look alike and lie close together, merged into one mesh.
+class ModelPart {
+public:
+    ModelPart(PartLook look, const PlacedShape& first);
+    void Add(const PlacedShape& shape);
+
+    const PartLook& Look() const { return _look; }
+    const Bounds& Extent() const { return _extent; }
+    /// The coarsest of its meshes that strays no more than `tolerance`, or the finest. Built when first asked for.
+    const Mesh& MeshWithin(float tolerance) const;
+
+private:
+    static constexpr int kLevels = 7;
+
+    Geometry Merge(float tolerance) const;
+
+    PartLook _look;
+    Bounds _extent;
+    std::vector<PlacedShape> _shapes;
+    mutable std::array<std::unique_ptr<Mesh>, kLevels> _levels;
+};
+
+/// A thing made of the kit's shapes, as docs/art.md describes. A large one is cut into parts by place, so that each
+/// is culled, and takes its detail, by itself.
+class Model {
+public:
+    void Add(const PartLook& look, const PlacedShape& shape);
+
+    const std::vector<ModelPart>& Parts() const { return _parts; }
+    Bounds Extent() const;
+
+private:
+    std::vector<ModelPart> _parts;
+    /// Where each part is.
+    std::vector<glm::ivec3> _cells;
+};
+
+/// Authored as the name of an asset, or in place.
+using ModelPtr = std::shared_ptr<const Model>;
+
+void Decode(const Field& field, Model& model);
+
+} // namespace quendrix::engine
