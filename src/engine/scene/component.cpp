@@ -34,8 +34,12 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Reconcile() {
-    if (!_object->IsActiveInHierarchy()) {
+    const bool wasActive = std::exchange(_objectWasActive, _object->IsActiveInHierarchy());
+    if (!_objectWasActive) {
         StopAllRoutines();
+        if (wasActive) {
+            Guarded([this] { OnDeactivated(); });
+        }
     } else if (_stage == Stage::Dormant) {
         _stage = Stage::Creating;
         Guarded([this] { OnCreate(); });

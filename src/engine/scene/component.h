@@ -50,6 +50,8 @@ protected:
     /// Runs once, after the creation hooks and before this component's first per-frame hook.
     virtual void OnStart() {}
     virtual void OnDisable() {}
+    /// The object was switched off. Runs before `OnDisable`, and even if this component is disabled.
+    virtual void OnDeactivated() {}
     /// Runs only if `OnCreate` did. Handles to whatever is destroyed together with this still work.
     virtual void OnDestroy() {}
 
@@ -87,6 +89,7 @@ private:
     bool _enabled = true;
     /// `OnEnable` has run, and `OnDisable` has not since.
     bool _running = false;
+    bool _objectWasActive = false;
     std::bitset<TickCount> _wantsTick{~0ULL};
     std::bitset<TickCount> _listed;
     std::vector<RoutineHandle> _routines;
