@@ -1,0 +1,32 @@
+#pragma once
+
+#include "navigation/overlays/overlay_manager.h"
+#include "navigation/panels/panel_manager.h"
+#include "navigation/popups/popup_manager.h"
+
+namespace quendrix::navigation {
+
+/// The way to every screen. A manager is found in the scene on first use; its handle is empty when there is none.
+class Nav {
+public:
+    static engine::Ref<PanelManager> Panel();
+    static engine::Ref<PopupManager> Popup();
+    static engine::Ref<OverlayManager> Overlay();
+
+    /// A back key: closes a closable popup and goes to the main menu, where a second press within a second quits.
+    /// No key is bound to it, because it would open the menu over a running match.
+    static void HandleEscapeButton();
+};
+
+/// The root of the interface. Its fields make the loader check that the scene has all three managers.
+class KivNavigation final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+private:
+    engine::Ref<PanelManager> _panelManager;
+    engine::Ref<PopupManager> _popupManager;
+    engine::Ref<OverlayManager> _overlayManager;
+};
+
+} // namespace quendrix::navigation
