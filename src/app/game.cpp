@@ -6,6 +6,7 @@
 #include "engine/scene/component_types.h"
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
+#include "standins/recording_vibrator.h"
 
 namespace quendrix::app {
 namespace {
@@ -31,6 +32,9 @@ void Game::Start() {
     }
     if (engine::FindService<engine::Network>() == nullptr) {
         engine::Network::Use<engine::CurlNetwork>(/*serverIsLocal=*/true);
+    }
+    if (engine::FindService<services::Vibrator>() == nullptr) {
+        engine::Provide<services::Vibrator>(std::make_shared<standins::RecordingVibrator>());
     }
     engine::Template("scenes/game").Instantiate();
 }

@@ -1,5 +1,6 @@
 #include "engine/component_types.h"
 
+#include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/component_types.h"
 #include "engine/text/text_types.h"
@@ -8,6 +9,7 @@ namespace quendrix::engine {
 
 void AddComponentTypes(ComponentTypes& types) {
     AddRenderTypes(types);
+    AddAudioTypes(types);
     AddTextTypes(types);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/state.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/localization_params_manager.h"
 #include "engine/text/text_painter.h"
 
 namespace quendrix::engine {
@@ -34,9 +35,8 @@ void Label::SetText(std::string text) {
     Show(std::move(text));
 }
 
-void Label::SetTerm(std::string term, TextTable parameters) {
+void Label::SetTerm(std::string term) {
     _term = std::move(term);
-    _parameters = std::move(parameters);
     if (_term.empty()) {
         SetText({});
     } else {
@@ -119,7 +119,8 @@ void Label::FollowTerm(bool follow) {
 }
 
 void Label::Translate() const {
-    Show(Localization::Translate(_term, _parameters));
+    const auto* holder = GetComponent<LocalizationParamsManager>();
+    Show(holder != nullptr ? Localization::Translate(_term, holder->Parameters()) : Localization::Translate(_term));
 }
 
 void Label::Show(std::string text) const {

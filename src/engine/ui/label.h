@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/text/localization.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_style.h"
 
@@ -31,9 +30,9 @@ public:
     /// Replaces the term too, if there was one.
     void SetText(std::string text);
     const std::string& Term() const { return _term; }
-    /// Shows the term's translation from now on, as the language and the shared parameters change. `parameters` are
-    /// this label's own and come first.
-    void SetTerm(std::string term, TextTable parameters = {});
+    /// Shows the term's translation from now on, as the language and the shared parameters change. Those of a
+    /// `LocalizationParamsManager` on the same object come first.
+    void SetTerm(std::string term);
     /// Tags are read unless this is switched off, as it must be for what a player or a server wrote.
     void SetRichText(bool richText);
 
@@ -75,7 +74,6 @@ private:
     TextStyle _style;
     bool _richText = true;
     std::string _term;
-    TextTable _parameters;
     /// Only a label that is switched on hears of changes; any other translates when it is asked.
     Token _following = Token::None;
 
