@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
+#include "engine/physics/physics_types.h"
 #include "engine/scene/component_types.h"
 #include "engine/text/text_types.h"
 
@@ -10,6 +11,7 @@ namespace quendrix::engine {
 void AddComponentTypes(ComponentTypes& types) {
     AddRenderTypes(types);
     AddAudioTypes(types);
+    AddPhysicsTypes(types);
     AddTextTypes(types);
 }
 

@@ -10,6 +10,9 @@
 
 namespace quendrix::engine {
 
+class Collider;
+struct Collision;
+
 /// A behaviour on a scene object, which owns it. Its methods work whether or not it was ever switched on.
 /// An exception that escapes from a hook is reported, and the frame goes on.
 class Component : public Tracked {
@@ -66,9 +69,19 @@ protected:
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
 
+    /// After a physics step these reach the enabled components of a collider's object and of its body's. A trigger's
+    /// stay also follows its enter in the same step. Switching a collider off raises no exit.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
 private:
     friend class Blueprint;
     friend class Object;
+    friend class PhysicsWorld;
     friend class Scene;
 
     enum Tick { FixedTick, UpdateTick, LateTick, TickCount };

@@ -97,6 +97,9 @@ public:
         return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Arguments>(arguments)...)));
     }
 
+    int ComponentCount() const { return static_cast<int>(_components.size()); }
+    Component& ComponentAt(int index) const { return *_components[index]; }
+
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
