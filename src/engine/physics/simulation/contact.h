@@ -12,13 +12,14 @@ struct Contact {
     ContactPoints found;
     /// What the solver applied at each point; its starting guess in the next step.
     std::array<float, 4> impulses{};
-    /// The velocity of the first against the second at the first point, before solving.
+    /// The velocity of the first against the second where they meet, before solving.
     Vec3 approach;
     /// Found in the current step.
     bool fresh = false;
     /// Reported as entered and not yet as left.
     bool touching = false;
 
+    float ApproachSpeed() const { return -glm::dot(approach, found.points[0].normal); }
     bool Pushed() const { return impulses != std::array<float, 4>{}; }
 };
 

@@ -62,6 +62,15 @@ ContactPoints PointsAround(const Separation& nearest, const Shape& first, const 
 
 } // namespace
 
+Separation ContactPoints::Middle() const {
+    Separation middle{.normal = points[0].normal};
+    for (int i = 0; i < count; ++i) {
+        middle.distance += points[i].distance / static_cast<float>(count);
+        middle.point += points[i].point / static_cast<float>(count);
+    }
+    return middle;
+}
+
 ContactPoints FindContactPoints(const Shape& first, const Vec3& travel, const Shape& second) {
     const Separation nearest = Separate(first, second);
     if (nearest.distance < kContactMargin) {

@@ -19,6 +19,9 @@ struct ContactPoints {
             points[count++] = point;
         }
     }
+
+    /// The one place that stands for them all.
+    Separation Middle() const;
 };
 
 /// Finds where the shapes are within the margin of each other. When they are not, but `first` will strike `second` on

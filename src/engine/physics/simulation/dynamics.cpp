@@ -131,16 +131,15 @@ void Integrate(Body& body, float seconds) {
 }
 
 Vec3 RelativeVelocity(const Contact& contact) {
-    const Separation& at = contact.found.points[0];
+    const Separation at = contact.found.Middle();
     return VelocityAt(*contact.first, PointOnFirst(at)) - VelocityAt(*contact.second, at.point);
 }
 
 void Bounce(const Contact& contact) {
-    const Separation& at = contact.found.points[0];
-    const float approachSpeed = -glm::dot(contact.approach, at.normal);
-    if (approachSpeed < kLeastBounceSpeed || !contact.Pushed()) {
+    if (contact.ApproachSpeed() < kLeastBounceSpeed || !contact.Pushed()) {
         return;
     }
+    const Separation at = contact.found.Middle();
     const Lever first(*contact.first, PointOnFirst(at));
     const Lever second(*contact.second, at.point);
     const auto push = [&](const Vec3& direction, float speed, float limit) {
@@ -155,7 +154,7 @@ void Bounce(const Contact& contact) {
     const Vec3 velocity = RelativeVelocity(contact);
     const float normalSpeed = glm::dot(velocity, at.normal);
     const float impulse =
-        push(at.normal, CombinedBounciness(a, b) * approachSpeed - normalSpeed, std::numeric_limits<float>::max());
+        push(at.normal, CombinedBounciness(a, b) * contact.ApproachSpeed() - normalSpeed, std::numeric_limits<float>::max());
     const Vec3 slip = velocity - at.normal * normalSpeed;
     push(-Normalized(slip), glm::length(slip), impulse * CombinedFriction(a, b));
 }

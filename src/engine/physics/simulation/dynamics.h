@@ -16,7 +16,7 @@ void Accelerate(Body& body, const Vec3& gravity, float seconds);
 /// Moves the body by its velocities, and keeps count of how long it has been still.
 void Integrate(Body& body, float seconds);
 
-/// The velocity of the first fixture against the second at the contact's first point.
+/// The velocity of the first fixture against the second where they meet.
 Vec3 RelativeVelocity(const Contact& contact);
 
 /// The solver only stops a body on the surface; this gives it its bounce afterwards. Done in the solver, a bounce

@@ -8,6 +8,7 @@ namespace {
 constexpr float kSecondsToFallAsleep = 0.5F;
 /// Surfaces nearer than this touch. They part only beyond the contact margin, so that a contact does not flicker.
 constexpr float kTouchingDistance = 0.01F;
+constexpr float kImpactSpeed = 1;
 
 Vec3 ExpectedTravel(const Fixture& fixture, float seconds) {
     return fixture.IsAwake() ? fixture.body->velocity * seconds : Vec3(0);
@@ -99,7 +100,7 @@ bool Simulation::Examine(Fixture& first, Fixture& second, const Stage& stage) {
         return false;
     }
     Contact& contact = _contacts[KeyOf(first, second)];
-    if (found.count != contact.found.count || -glm::dot(contact.approach, found.points[0].normal) > 1) {
+    if (found.count != contact.found.count || contact.ApproachSpeed() > kImpactSpeed) {
         // The push that stopped an impact is no guide to the next step.
         contact.impulses = {};
     }
