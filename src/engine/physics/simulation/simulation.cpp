@@ -26,6 +26,22 @@ bool WakeBoth(const Fixture& first, const Fixture& second) {
     return woke;
 }
 
+/// What each of the new points carried in the last step; the points need not come in the same order.
+std::array<float, 4> InheritedImpulses(const Contact& contact, const ContactPoints& found) {
+    std::array<float, 4> impulses{};
+    // The push that stopped an impact is no guide to the next step.
+    if (contact.ApproachSpeed() < kImpactSpeed) {
+        const auto points = std::span(found.points).first(found.count);
+        for (int old = 0; old < contact.found.count; ++old) {
+            const auto heir = std::ranges::min_element(points, {}, [&](const Separation& point) {
+                return SqrMagnitude(point.point - contact.found.points[old].point);
+            });
+            impulses[heir - points.begin()] += contact.impulses[old];
+        }
+    }
+    return impulses;
+}
+
 /// Joined bodies lie against each other by design.
 bool Joined(const Body* a, const Body* b, std::span<const Link> links) {
     return a != nullptr && b != nullptr && std::ranges::any_of(links, [&](const Link& link) {
@@ -100,10 +116,7 @@ bool Simulation::Examine(Fixture& first, Fixture& second, const Stage& stage) {
         return false;
     }
     Contact& contact = _contacts[KeyOf(first, second)];
-    if (found.count != contact.found.count || contact.ApproachSpeed() > kImpactSpeed) {
-        // The push that stopped an impact is no guide to the next step.
-        contact.impulses = {};
-    }
+    contact.impulses = InheritedImpulses(contact, found);
     contact.first = &first;
     contact.second = &second;
     contact.found = found;
