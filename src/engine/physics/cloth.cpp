@@ -38,6 +38,15 @@ void Cloth::Describe(Fields& fields) {
 }
 
 void Cloth::OnEnable() {
+    Restart();
+    Application::On(Phase::AfterStep).Subscribe(this, &Cloth::Step);
+}
+
+void Cloth::OnDisable() {
+    Application::On(Phase::AfterStep).Unsubscribe(this, &Cloth::Step);
+}
+
+void Cloth::Restart() {
     _positions.clear();
     _freedom.clear();
     _coordinates.clear();
@@ -50,11 +59,6 @@ void Cloth::OnEnable() {
     _previous = _positions;
     _stillSteps = 0;
     ++_version;
-    Application::On(Phase::AfterStep).Subscribe(this, &Cloth::Step);
-}
-
-void Cloth::OnDisable() {
-    Application::On(Phase::AfterStep).Unsubscribe(this, &Cloth::Step);
 }
 
 void Cloth::Weave(const Sheet& sheet) {

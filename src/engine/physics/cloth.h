@@ -17,7 +17,8 @@ struct ClothSpherePair {
 };
 
 /// Sheets of cloth, each tied to its object along its edges. The colliders it is given push it, and it pushes nothing
-/// back: what is to stop a shot needs a wall behind it. It starts afresh whenever it is switched on.
+/// back: what is to stop a shot needs a wall behind it. It starts flat whenever it is switched on, and one that
+/// is authored as disabled stays so.
 class Cloth final : public Component {
 public:
     /// A parallelogram in the object's own space.
@@ -56,9 +57,11 @@ private:
         Vec3 travel;
     };
 
+    void OnLoaded() override { Restart(); }
     void OnEnable() override;
     void OnDisable() override;
 
+    void Restart();
     void Weave(const Sheet& sheet);
     void Step();
     void FindPushers();

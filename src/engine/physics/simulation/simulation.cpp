@@ -210,6 +210,12 @@ void Simulation::FallAsleep(const Stage& stage) {
     }
 }
 
+/// The contacts of sleeping and kinematic bodies are not looked for; they last while the shapes stay together.
+bool Simulation::RestTogether(const Fixture& first, const Fixture& second) const {
+    return !first.IsAwake() && !second.IsAwake() && _filter.Allows(first, second) &&
+           Separate(first.shape, second.shape).distance <= kContactMargin;
+}
+
 void Simulation::Report(std::vector<ContactReport>& reports) {
     for (auto entry = _contacts.begin(); entry != _contacts.end();) {
         Contact& contact = entry->second;
@@ -223,13 +229,13 @@ void Simulation::Report(std::vector<ContactReport>& reports) {
                 contact.touching = true;
                 report(ContactReport::Phase::Enter);
             }
-        } else if (first.IsAwake() || second.IsAwake() || !_filter.Allows(first, second) ||
-                   Separate(first.shape, second.shape).distance > kContactMargin) {
-            // Not that of a sleeping or kinematic body, which lasts for as long as the shapes stay together.
+        } else if (!RestTogether(first, second)) {
             if (contact.touching) {
                 report(ContactReport::Phase::Exit);
             }
-            WakeBoth(first, second);
+            if (contact.Pushed()) {
+                WakeBoth(first, second);
+            }
             entry = _contacts.erase(entry);
             continue;
         }

@@ -49,6 +49,7 @@ private:
     void StopShortOfWalls(const Fixture& fixture);
     void SpreadWakefulness(const Stage& stage);
     void FallAsleep(const Stage& stage);
+    bool RestTogether(const Fixture& first, const Fixture& second) const;
     void Report(std::vector<ContactReport>& reports);
 
     const PairFilter& _filter;

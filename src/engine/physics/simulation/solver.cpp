@@ -13,12 +13,14 @@
 namespace quendrix::engine {
 namespace {
 
-constexpr int kIterations = 20;
+constexpr int kIterations = 12;
 /// Bodies rest this far above a surface, never in it: a ball on the ground is inside a volume that stands on it.
 constexpr float kRestingGap = 0.002F;
 /// The share of a joint's error that is mended in each step.
 constexpr float kAnchorStiffness = 0.6F;
 constexpr float kLimitStiffness = 0.2F;
+/// Torque for each unit of mass: too little to hold up a limb, enough to stop one from dangling for ever.
+constexpr float kJointFriction = 0.3F;
 
 btContactSolverInfo Settings(float seconds) {
     btContactSolverInfo settings;
@@ -66,6 +68,9 @@ public:
         for (int axis = 0; axis < 3; ++axis) {
             joint.setParam(BT_CONSTRAINT_STOP_ERP, kAnchorStiffness, axis);
             joint.setParam(BT_CONSTRAINT_STOP_ERP, kLimitStiffness, axis + 3);
+            // A motor that aims for no speed is friction.
+            joint.enableMotor(axis + 3, link.minAngles[axis] < link.maxAngles[axis]);
+            joint.setMaxMotorForce(axis + 3, kJointFriction * link.body->mass);
         }
         _joints.push_back(&joint);
     }
