@@ -1,8 +1,8 @@
 #include "engine/component_types.h"
 
 #include "engine/audio/audio_types.h"
-#include "engine/render/render_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/component_types.h"
 #include "engine/text/text_types.h"
 

@@ -145,8 +145,8 @@ void Cloth::FindPushers() {
 }
 
 void Cloth::Fall() {
-    const Vec3 drop = glm::inverse(GetObject().WorldMatrix()) * Vec4(Physics::Gravity(), 0) *
-                      (Time::kFixedStep * Time::kFixedStep);
+    const Vec3 drop =
+        glm::inverse(GetObject().WorldMatrix()) * Vec4(Physics::Gravity(), 0) * (Time::kFixedStep * Time::kFixedStep);
     const float kept = 1 / (1 + _drag * Time::kFixedStep);
     for (std::size_t i = 0; i < _positions.size(); ++i) {
         const Vec3 move = (_positions[i] - _previous[i]) * kept + drop;

@@ -23,7 +23,8 @@ void ForEachHit(const Shape& sphere, const Vec3& direction, float maxDistance, L
     const Vec3 travel = Normalized(direction) * length;
     ForEachColliderNear(Swept(sphere.WorldBounds(), travel), mask, [&](Collider& collider) {
         if (const auto impact = Sweep(sphere, travel, collider.WorldShape()); impact && impact->fraction > 0) {
-            visit(RaycastHit{&collider, impact->separation.point, impact->separation.normal, impact->fraction * length});
+            visit(
+                RaycastHit{&collider, impact->separation.point, impact->separation.normal, impact->fraction * length});
         }
     });
 }

@@ -56,8 +56,8 @@ struct Impact {
 std::optional<Impact> Sweep(const Shape& moving, const Vec3& travel, const Shape& target, float clearance = 0);
 
 inline bool Intersect(const Bounds& a, const Bounds& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z &&
-           a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.y <= b.max.y &&
+           b.min.y <= a.max.y;
 }
 
 /// The bounds of everything that `bounds` passes through along `travel`, with a margin around.

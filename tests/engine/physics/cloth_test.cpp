@@ -17,7 +17,8 @@ position: [0, 0, 10]
 scale: 1.5
 Cloth: {sheets: [{corner: [-3.65, -1.2, 0], across: [7.3, 0, 0], up: [0, 2.4, 0]}]}
 BoxCollider: {center: [0, 0, 0.9], size: [8, 3, 0.5]}
-)").GetComponent<Cloth>();
+)")
+                      .GetComponent<Cloth>();
     Rigidbody& ball = AddBall({}, "useGravity: false", 0.2F);
     const Ref<SphereCollider> sphere = ball.GetComponent<SphereCollider>();
     net.SetSphereColliders({{sphere, sphere}, {}});

@@ -43,10 +43,10 @@ public:
 
     /// Of radius 0.25; `body` holds further fields of its body.
     Rigidbody& AddBall(const Vec3& position, std::string_view body = "", float bounciness = 0) {
-        Object& ball = Load(fmt::format(
-            "{{name: Ball, layer: Ball, Rigidbody: {{{}}}, "
-            "SphereCollider: {{radius: 0.25, material: {{bounciness: {}, bounceCombine: maximum}}}}}}",
-            body, bounciness));
+        Object& ball =
+            Load(fmt::format("{{name: Ball, layer: Ball, Rigidbody: {{{}}}, "
+                             "SphereCollider: {{radius: 0.25, material: {{bounciness: {}, bounceCombine: maximum}}}}}}",
+                             body, bounciness));
         ball.SetPosition(position);
         return *ball.GetComponent<Rigidbody>();
     }

@@ -6,10 +6,11 @@ namespace {
 
 std::string Limb(const std::string& name, const Vec3& at, float length, const std::string& limits,
                  const std::string& below = "") {
-    return fmt::format("{{name: {}, layer: Ragdoll, position: [{}, {}, {}], Rigidbody: {{mass: 1.5}}, "
-                       "CapsuleCollider: {{radius: 0.1, height: {}, center: [0, {}, 0]}}, "
-                       "CharacterJoint: {{connectedBody: .., {}}}, children: [{}]}}",
-                       name, at.x, at.y, at.z, length, -length / 2, limits, below);
+    return fmt::format(
+        "{{name: {}, layer: Ragdoll, position: [{}, {}, {}], Rigidbody: {{mass: 1.5}}, "
+        "CapsuleCollider: {{radius: 0.1, height: {}, center: [0, {}, 0]}}, "
+        "CharacterJoint: {{connectedBody: .., {}}}, children: [{}]}}",
+        name, at.x, at.y, at.z, length, -length / 2, limits, below);
 }
 
 class RagdollTest : public PhysicsTest {
@@ -50,7 +51,9 @@ children:
             Rigidbody: {{mass: 2}}
             SphereCollider: {{radius: 0.25, center: [0, 0.22, 0]}}
             CharacterJoint: {{connectedBody: ..}}
-)", leg(-1), leg(1), arm(-1), arm(1))).Instantiate({.position = position, .rotation = Euler(angles)});
+)",
+                                        leg(-1), leg(1), arm(-1), arm(1)))
+            .Instantiate({.position = position, .rotation = Euler(angles)});
     }
 
     static Rigidbody& HipsOf(Object& ragdoll) { return *ragdoll.Child(0).GetComponent<Rigidbody>(); }
@@ -83,10 +86,13 @@ TEST_F(RagdollTest, ComesToRestInOnePieceAboveTheGround) {
         const Object& shin = ragdoll.Child(0).Child(0).Child(0);
         HipsOf(ragdoll).AddForce(fall % 3 == 0 ? Vec3(0, 350, 0) : Vec3(fall * 8, 40, 60), ForceMode::Impulse);
         float widestKnee = 0;
-        ASSERT_TRUE(RunUntil([&] {
-            widestKnee = std::max(widestKnee, glm::distance(shin.LocalPosition(), Vec3(0, -0.4F, 0)));
-            return HipsOf(ragdoll).IsSleeping();
-        }, 7)) << fall;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                widestKnee = std::max(widestKnee, glm::distance(shin.LocalPosition(), Vec3(0, -0.4F, 0)));
+                return HipsOf(ragdoll).IsSleeping();
+            },
+            7))
+            << fall;
         EXPECT_LT(widestKnee, 0.3F) << fall;
         EXPECT_THAT(shin.LocalPosition(), IsNear(Vec3(0, -0.4F, 0), 0.02F)) << fall;
 

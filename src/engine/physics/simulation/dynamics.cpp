@@ -29,7 +29,8 @@ struct Moments {
         Vec3 spread = squared(shape.half) / 3.0F + shape.radius * shape.radius / 5;
         if (shape.isBox) {
             spread = (squared(shape.axes[0] * shape.half.x) + squared(shape.axes[1] * shape.half.y) +
-                      squared(shape.axes[2] * shape.half.z)) / 3.0F;
+                      squared(shape.axes[2] * shape.half.z)) /
+                     3.0F;
         }
         const Vec3 offset = toBody * (shape.center - body.position);
         const float weight = shape.Volume();
@@ -79,7 +80,8 @@ public:
 
 private:
     Vec3 Spin(const Vec3& impulse) const {
-        return _body->rotation * (_body->inverseInertia * (glm::conjugate(_body->rotation) * glm::cross(_arm, impulse)));
+        return _body->rotation *
+               (_body->inverseInertia * (glm::conjugate(_body->rotation) * glm::cross(_arm, impulse)));
     }
 
     Body* _body;
@@ -94,7 +96,7 @@ Vec3 PointOnFirst(const Separation& separation) {
 
 void DistributeMass(std::span<Body* const> bodies, std::span<Fixture* const> fixtures) {
     std::vector<Moments> moments(bodies.size());
-    for (int slot = 0; Body* body : bodies) {
+    for (int slot = 0; Body * body : bodies) {
         body->slot = slot++;
     }
     for (const Fixture* fixture : fixtures) {
@@ -153,8 +155,8 @@ void Bounce(const Contact& contact) {
     const PhysicsMaterial& b = contact.second->material;
     const Vec3 velocity = RelativeVelocity(contact);
     const float normalSpeed = glm::dot(velocity, at.normal);
-    const float impulse =
-        push(at.normal, CombinedBounciness(a, b) * contact.ApproachSpeed() - normalSpeed, std::numeric_limits<float>::max());
+    const float impulse = push(at.normal, CombinedBounciness(a, b) * contact.ApproachSpeed() - normalSpeed,
+                               std::numeric_limits<float>::max());
     const Vec3 slip = velocity - at.normal * normalSpeed;
     push(-Normalized(slip), glm::length(slip), impulse * CombinedFriction(a, b));
 }

@@ -36,7 +36,8 @@ public:
     }
 
     void Forget(const Fixture& fixture) {
-        std::erase_if(_ignoredPairs, [&](const PairKey& key) { return key.first == fixture.id || key.second == fixture.id; });
+        std::erase_if(_ignoredPairs,
+                      [&](const PairKey& key) { return key.first == fixture.id || key.second == fixture.id; });
     }
 
     /// Two fixtures of one body never meet, and neither do two without a body.

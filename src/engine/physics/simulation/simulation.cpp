@@ -45,8 +45,8 @@ std::array<float, 4> InheritedImpulses(const Contact& contact, const ContactPoin
 /// Joined bodies lie against each other by design.
 bool Joined(const Body* a, const Body* b, std::span<const Link> links) {
     return a != nullptr && b != nullptr && std::ranges::any_of(links, [&](const Link& link) {
-        return (link.body == a && link.connected == b) || (link.body == b && link.connected == a);
-    });
+               return (link.body == a && link.connected == b) || (link.body == b && link.connected == a);
+           });
 }
 
 } // namespace
@@ -81,7 +81,8 @@ void Simulation::FindContacts(const Stage& stage) {
     _solids.clear();
     for (Fixture* fixture : stage.fixtures) {
         if (!fixture->isTrigger) {
-            _solids.push_back({Swept(fixture->bounds, ExpectedTravel(*fixture, stage.seconds), kContactMargin), fixture});
+            _solids.push_back(
+                {Swept(fixture->bounds, ExpectedTravel(*fixture, stage.seconds), kContactMargin), fixture});
         }
     }
     // A body that is woken needs its other contacts in this same step, so go round again.
