@@ -15,6 +15,8 @@ public:
 
     /// Pixels for each canvas unit.
     static float ScaleFactor();
+    /// The screen in world space.
+    static Rect ScreenRect();
     static Vec2 ScreenToWorld(const Vec2& screenPoint);
     static Vec2 WorldToScreen(const Vec2& worldPoint);
     /// The shown canvases that have a place of their own in the order, back to front.
@@ -40,13 +42,10 @@ public:
 private:
     struct Registry;
 
-    void OnLoaded() override { Register(); }
-    void OnCreate() override { Register(); }
+    void OnLoaded() override;
 
-    void Register();
     bool IsOutermost() const;
     bool IsShown() const;
-    void FitScreen() const;
 
     int _sortingOrder = 0;
     bool _overrideSorting = false;

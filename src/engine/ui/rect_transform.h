@@ -24,7 +24,7 @@ struct Insets {
 /// One number, `[horizontal, vertical]` or `[left, bottom, right, top]`.
 void Decode(const Field& field, Insets& insets);
 
-/// An object's rectangle, anchored in the nearest rectangle above it. It fills that one unless told otherwise.
+/// An object's rectangle, anchored in the nearest one above it, or else in the screen. By default it fills that one.
 ///
 /// Sizes and positions are right at once after any change, also on inactive objects; only layout groups and fitters
 /// wait for the end of the frame. The object's position is the pivot, and moving the object moves the rectangle.
@@ -70,10 +70,11 @@ public:
     void DriveSize(Axis axis, float size);
     /// For layout: also puts the left or top edge at `offset` from that of the rectangle above.
     void Drive(Axis axis, float offset, float size);
+    /// Follows a change of the screen; every other change is followed unasked.
+    void Refresh() { Place(AnchoredPosition()); }
 
 private:
     void OnLoaded() override { Refresh(); }
-    void OnCreate() override { Refresh(); }
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
@@ -83,7 +84,6 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorPointIn(const Rect& parent) const;
     bool WasMoved() const;
-    void Refresh() { Place(AnchoredPosition()); }
     void Place(const Vec2& anchoredPosition);
     static void RefreshBelow(const Object& object);
 

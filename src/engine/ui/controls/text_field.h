@@ -44,6 +44,7 @@ private:
 
     std::string _text;
     bool _editing = false;
+    RoutineHandle _blinking;
     Event<const std::string&> _valueChanged;
     Event<const std::string&> _editEnded;
 };

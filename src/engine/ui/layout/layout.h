@@ -11,7 +11,7 @@ public:
     static void MarkDirty(Object& object);
     /// Does now the rebuilds that were asked for.
     static void Flush();
-    /// Lays out this rectangle and all below it now, even if it is inactive.
+    /// Lays out this rectangle, all below it and the groups that place it now, even if it is inactive.
     static void RebuildNow(RectTransform& root);
 };
 
