@@ -8,12 +8,13 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout/layout_group.h"
 
 namespace quendrix::engine {
 
 void AddUiTypes(ComponentTypes& types) {
-    types.Add<RectTransform, Canvas, CanvasGroup, Mask, Image, RawImage>();
+    types.Add<RectTransform, Canvas, CanvasGroup, Mask, Image, RawImage, Label>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter>();
     types.Add<Button, EventTrigger, Toggle, ToggleGroup, Slider, TextField, ScrollView, ListView, ListCell>();
     types.AddShorthand("rect", "RectTransform");
