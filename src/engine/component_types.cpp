@@ -5,6 +5,7 @@
 #include "engine/render/render_types.h"
 #include "engine/scene/component_types.h"
 #include "engine/text/text_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace quendrix::engine {
 
@@ -13,6 +14,7 @@ void AddComponentTypes(ComponentTypes& types) {
     AddAudioTypes(types);
     AddPhysicsTypes(types);
     AddTextTypes(types);
+    AddUiTypes(types);
 }
 
 } // namespace quendrix::engine
