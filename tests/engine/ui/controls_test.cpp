@@ -104,8 +104,10 @@ TEST_F(TextFieldTest, EditsWholeCharactersUpToItsLimit) {
 }
 
 TEST_F(TextFieldTest, EachWayOfLeavingEndsTheEditOnce) {
-    const std::vector<std::function<void()>> ways{[&] { hand.TapAt({1, 1}); }, [&] { hand.PressKey(Key::Back); },
-                                                  [&] { App().SetFocus(false); },
+    const std::vector<std::function<void()>> ways{[&] {
+                                                      hand.TapAt({1, 1});
+                                                  },
+                                                  [&] { hand.PressKey(Key::Back); }, [&] { App().SetFocus(false); },
                                                   [&] { Named("Field").SetActive(false); }};
     for (const auto& leave : ways) {
         ended.clear();

@@ -51,8 +51,8 @@ void ListView::Snap() {
 }
 
 ListCell& ListView::TakeCell(const Template& cellTemplate) {
-    const auto spare =
-        std::ranges::find_if(_spare, [&](const Ref<ListCell>& cell) { return cell && cell->_template == cellTemplate; });
+    const auto spare = std::ranges::find_if(
+        _spare, [&](const Ref<ListCell>& cell) { return cell && cell->_template == cellTemplate; });
     if (spare == _spare.end()) {
         auto& cell = cellTemplate.Instantiate<ListCell>(&Scroll().Content().GetObject());
         cell._template = cellTemplate;

@@ -49,7 +49,7 @@ float ScrollView::MaxOffset() const {
 
 void ScrollView::SetOffset(float offset) {
     _velocity = 0;
-    _pulledOffset = offset - Overshoot(offset);
+    _pulledOffset = Clamp(offset, 0.0F, MaxOffset());
     MoveTo(_pulledOffset);
 }
 
@@ -77,7 +77,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
         return;
     }
     const RectTransform& viewport = Viewport();
-    const float pull = viewport.ScreenToLocal(event.position).y - viewport.ScreenToLocal(event.position - event.delta).y;
+    const float pull =
+        viewport.ScreenToLocal(event.position).y - viewport.ScreenToLocal(event.position - event.delta).y;
     _pulledOffset += pull;
     _pulledThisFrame += pull;
     const float overshoot = Overshoot(_pulledOffset);

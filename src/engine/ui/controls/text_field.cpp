@@ -1,7 +1,7 @@
 #include "engine/ui/controls/text_field.h"
 
-#include "engine/values/strings.h"
 #include "engine/ui/label.h"
+#include "engine/values/strings.h"
 
 namespace quendrix::engine {
 namespace {

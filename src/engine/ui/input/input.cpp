@@ -31,35 +31,33 @@ struct InputState : Tracked {
 
     void Deliver(const Happening& happening) {
         switch (happening.kind) {
-        case Happening::Kind::Move:
-            pointer.MoveTo(happening.position);
-            break;
-        case Happening::Kind::Down:
-            pointer.MoveTo(happening.position);
-            EndTypingUnlessHovered();
-            pointer.Press();
-            break;
-        case Happening::Kind::Up:
-            pointer.MoveTo(happening.position);
-            pointer.Release();
-            break;
-        case Happening::Kind::Wheel:
-            // What lies under a resting pointer may have changed.
-            pointer.MoveTo(pointer.Current().position);
-            pointer.Wheel(happening.notches);
-            break;
-        case Happening::Kind::Text:
-            if (receiver) {
-                Receiver().OnText(happening.text);
-            }
-            break;
-        case Happening::Kind::Key:
-            if (receiver) {
-                Receiver().OnKey(happening.key);
-            } else {
-                pressedKeys.push_back(happening.key);
-            }
-            break;
+            case Happening::Kind::Move: pointer.MoveTo(happening.position); break;
+            case Happening::Kind::Down:
+                pointer.MoveTo(happening.position);
+                EndTypingUnlessHovered();
+                pointer.Press();
+                break;
+            case Happening::Kind::Up:
+                pointer.MoveTo(happening.position);
+                pointer.Release();
+                break;
+            case Happening::Kind::Wheel:
+                // What lies under a resting pointer may have changed.
+                pointer.MoveTo(pointer.Current().position);
+                pointer.Wheel(happening.notches);
+                break;
+            case Happening::Kind::Text:
+                if (receiver) {
+                    Receiver().OnText(happening.text);
+                }
+                break;
+            case Happening::Kind::Key:
+                if (receiver) {
+                    Receiver().OnKey(happening.key);
+                } else {
+                    pressedKeys.push_back(happening.key);
+                }
+                break;
         }
     }
 
