@@ -1,6 +1,8 @@
 #include "engine/component_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/camera/camera_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/component_types.h"
@@ -10,6 +12,8 @@
 namespace quendrix::engine {
 
 void AddComponentTypes(ComponentTypes& types) {
+    AddAnimationTypes(types);
+    AddCameraTypes(types);
     AddRenderTypes(types);
     AddAudioTypes(types);
     AddPhysicsTypes(types);

@@ -1,6 +1,8 @@
 #include "engine/tween/tween.h"
 
 #include "engine/core/time.h"
+#include "engine/tween/ui_tweens.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace quendrix::engine {
@@ -94,6 +96,18 @@ TEST_F(TweenTest, AFailingTweenIsReportedOnceAndSparesTheOthers) {
     RunFor(0.2);
     EXPECT_EQ(Logged(LogChannel::Exception).size(), 1);
     EXPECT_EQ(object.LocalPosition().y, 1);
+}
+
+TEST_F(TweenTest, TweensOfOneElementLeaveEachOthersValuesAlone) {
+    Image& image = object.AddComponent<Image>();
+    RectTransform& rect = image.GetRectTransform();
+    TweenAnchoredX(rect, 30, 0.1F);
+    TweenAnchoredY(rect, -40, 0.2F);
+    TweenAlpha(image, 0.25F, 0.2F);
+    image.SetColor({1, 0, 0, 1});
+    RunFor(0.3);
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(30, -40));
+    EXPECT_EQ(image.Color(), (Color{1, 0, 0, 0.25F}));
 }
 
 } // namespace
