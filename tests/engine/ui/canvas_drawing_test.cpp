@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_drawing.h"
 
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "ui_test.h"
 
@@ -75,6 +76,29 @@ TEST_F(CanvasDrawingTest, AFilledImageCoversItsShare) {
         EXPECT_NEAR(AreaOf(list), expected.area, 1);
         EXPECT_EQ(BoundsOf(list), expected.bounds);
     }
+}
+
+TEST_F(CanvasDrawingTest, SpritesKeepTheirShapeSliceAndMask) {
+    Show(R"(
+- name: A
+  rect: {anchor: bottom-left, size: 200}
+  Image: {keepAspect: true}
+  Mask: {showImage: false}
+  children: [{name: B, Image: {keepAspect: true, fillAmount: 0.5}}])");
+    const auto texture = std::make_shared<Texture>(80, 40);
+    const auto sliced = std::make_shared<Sprite>(Sprite{"sliced", texture, {8, 8, 8, 8}});
+    Get<Image>("A").SetSprite(sliced);
+    Get<Image>("B").SetSprite(sliced);
+    DrawList list = Draw().at(0);
+    ASSERT_EQ(list.Batches().size(), 1U);
+    EXPECT_EQ(list.Batches()[0].mask.value().sprite, sliced.get());
+    EXPECT_EQ(list.Batches()[0].clip, (Rect{{0, 25}, {50, 75}}));
+
+    Get<Image>("B").SetSprite(std::make_shared<Sprite>(Sprite{"plain", texture}));
+    Get<Image>("B").SetNativeSize();
+    list = Draw().at(0);
+    EXPECT_EQ(BoundsOf(list), (Rect{{30, 40}, {50, 60}}));
+    EXPECT_EQ(std::ranges::max(list.Vertices(), {}, [](const DrawVertex& vertex) { return vertex.uv.x; }).uv.x, 0.5F);
 }
 
 TEST_F(CanvasDrawingTest, AWorldCanvasIsDrawnInItsOwnUnitsWhereItsObjectIs) {
