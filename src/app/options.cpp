@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/values/number_text.h"
+
 namespace quendrix::app {
 namespace {
 
@@ -18,7 +20,8 @@ fs::path DefaultDataDirectory() {
     return fs::path(home != nullptr ? home : ".") / ".local/share/quendrix";
 }
 
-/// A build folder holds a link to the authored assets beside the generated ones; an installation has them in one.
+} // namespace
+
 std::vector<fs::path> DefaultAssetRoots() {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     if (fs::exists(folder / "generated")) {
@@ -27,7 +30,17 @@ std::vector<fs::path> DefaultAssetRoots() {
     return {folder.parent_path() / "share/quendrix"};
 }
 
-} // namespace
+glm::ivec2 ParseSize(const std::string& text) {
+    constexpr int kShortestSide = 64;
+    constexpr int kLongestSide = 8192;
+    const size_t cross = text.find('x');
+    const glm::ivec2 size(engine::ParseInteger<int>(text.substr(0, cross)).value_or(0),
+                          engine::ParseInteger<int>(text.substr(cross + 1)).value_or(0));
+    if (cross == std::string::npos || size != glm::clamp(size, kShortestSide, kLongestSide)) {
+        throw CLI::ValidationError("--size", "expected a width and a height such as 540x960, each from 64 to 8192");
+    }
+    return size;
+}
 
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     Options options{.dataDirectory = DefaultDataDirectory(),
@@ -39,6 +52,10 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     parser.set_version_flag("--version", "Quendrix " QUENDRIX_VERSION);
     parser.add_option("--data-dir", options.dataDirectory, "Keep the saves in this folder")->type_name("DIR");
     parser.add_option("--seed", options.seed, "Start chance from this number")->type_name("N");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.windowSize = ParseSize(text); }, "Size the window")
+        ->type_name("WxH");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/values/culture.h"
 
 namespace quendrix::app {
@@ -18,7 +19,15 @@ struct Options {
     std::uint64_t seed = 0;
     /// The user's language and region.
     engine::Culture culture{"en-US"};
+    /// Without one, the window fits the desktop.
+    std::optional<glm::ivec2> windowSize;
 };
+
+/// A build folder holds a link to the authored assets beside the generated ones; an installation has them in one.
+std::vector<std::filesystem::path> DefaultAssetRoots();
+
+/// Reads "540x960". Throws for anything else, and for a size that no screen has.
+glm::ivec2 ParseSize(const std::string& text);
 
 /// The options with their defaults filled in; or, after printing help, the version or a complaint, the exit code.
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv);

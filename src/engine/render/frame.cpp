@@ -5,6 +5,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/render/sun.h"
+#include "engine/ui/canvas_drawing.h"
 
 namespace quendrix::engine {
 namespace {
@@ -45,6 +46,7 @@ Frame Frame::Collect() {
     if (const Camera* main = Camera::Main()) {
         frame.views.push_back(Look(*main, drawables));
     }
+    DrawCanvases(frame.lists);
     return frame;
 }
 

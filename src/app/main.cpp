@@ -1,0 +1,39 @@
+#include <csignal>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "app/console_log.h"
+#include "app/game.h"
+#include "desktop/window/window.h"
+
+namespace {
+
+using namespace quendrix;
+
+void Play(const app::Options& options) {
+    app::Game game(options, std::make_shared<engine::SystemClock>());
+    app::PrintLogToConsole();
+    desktop::Window window("Quendrix", "app/icon", options.windowSize);
+    game.Start();
+    window.Run(game.Application());
+    game.Application().Quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A peer that hangs up is an error to handle, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        const auto options = app::ParseOptions(argc, argv);
+        if (const int* exitCode = std::get_if<int>(&options)) {
+            return *exitCode;
+        }
+        Play(std::get<app::Options>(options));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quendrix: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,202 @@
+#include "desktop/window/window.h"
+
+#include <thread>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "desktop/graphics/graphics.h"
+#include "desktop/graphics/warm_up.h"
+#include "desktop/window/frame_pacer.h"
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/ui/input/input.h"
+
+namespace quendrix::desktop {
+namespace {
+
+using engine::Application;
+using engine::Input;
+using engine::Key;
+using engine::Screen;
+
+constexpr glm::ivec2 kUsualSize{540, 960};
+constexpr float kUsualDpi = 96;
+constexpr int kPausedWaitMilliseconds = 100;
+
+int PortraitWidth(int height) {
+    return engine::RoundToInt(static_cast<double>(height) * kUsualSize.x / kUsualSize.y);
+}
+
+void FitDesktop(SDL_Window* window) {
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room) == 0) {
+        const int height = room.h * 9 / 10;
+        SDL_SetWindowSize(window, PortraitWidth(height), height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+void SetIcon(SDL_Window* window, const std::string& name) {
+    if (const auto picture = engine::Texture::Find(name)) {
+        SDL_Surface* icon = IMG_Load(picture->File().c_str());
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+float DpiOf(SDL_Window* window, float pixelsPerUnit) {
+    float dpi = 0;
+    // Projectors and virtual displays report sizes that cannot be true.
+    const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), nullptr, nullptr, &dpi) == 0;
+    return known && dpi >= 50 && dpi <= 700 ? dpi : kUsualDpi * pixelsPerUnit;
+}
+
+std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_BACKSPACE) {
+        return Key::Backspace;
+    }
+    switch (event.repeat == 0 ? event.keysym.sym : SDLK_UNKNOWN) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_a:
+        return Key::A;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Window::Window(const std::string& title, const std::string& icon, const std::optional<glm::ivec2>& size)
+    : _context(title.c_str(), size.value_or(kUsualSize)), _graphics(std::make_unique<Graphics>()) {
+    SDL_Window* window = _context.Window();
+    if (!size) {
+        FitDesktop(window);
+    }
+    SDL_SetWindowMinimumSize(window, kUsualSize.x / 4, kUsualSize.y / 4);
+    SetIcon(window, icon);
+    Measure();
+    WarmUp(*_graphics, {0, {0, 0}, {1, 1}});
+    SDL_ShowWindow(window);
+}
+
+Window::~Window() = default;
+
+void Window::Run(Application& application) {
+    FramePacer pacer;
+    for (DeliverEvents(application); !Application::QuitRequested(); DeliverEvents(application)) {
+        if (Application::IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+            continue;
+        }
+        application.RunFrame();
+        engine::Guarded([&] { Draw(); });
+        std::this_thread::sleep_until(
+            pacer.NextFrameDue(std::chrono::steady_clock::now(), engine::Time::TargetFrameRate()));
+    }
+}
+
+void Window::DeliverEvents(Application& application) {
+    // An input method may swallow keys and show itself, so it is on only while there is something to type into.
+    if (Input::IsTyping() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        (Input::IsTyping() ? SDL_StartTextInput : SDL_StopTextInput)();
+    }
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        Deliver(event, application);
+    }
+}
+
+void Window::Draw() {
+    if (std::exchange(_verticalSync, Screen::VerticalSync()) != Screen::VerticalSync()) {
+        SDL_GL_SetSwapInterval(Screen::VerticalSync() ? 1 : 0);
+    }
+    if (_bar > 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    _graphics->Draw(engine::Frame::Collect(), {0, {_bar, 0}, Screen::Size()});
+    SDL_GL_SwapWindow(_context.Window());
+}
+
+void Window::Measure() {
+    glm::ivec2 units;
+    glm::ivec2 pixels;
+    SDL_GetWindowSize(_context.Window(), &units.x, &units.y);
+    SDL_GL_GetDrawableSize(_context.Window(), &pixels.x, &pixels.y);
+    _pixelsPerUnit = static_cast<float>(pixels.y) / static_cast<float>(std::max(units.y, 1));
+    _bar = std::max(0, (pixels.x - PortraitWidth(pixels.y)) / 2);
+    Screen::SetDisplay(pixels.x - 2 * _bar, pixels.y, DpiOf(_context.Window(), _pixelsPerUnit));
+}
+
+/// SDL reports the first finger on a touch screen as the mouse.
+void Window::Deliver(const SDL_Event& event, Application& application) {
+    switch (event.type) {
+    case SDL_QUIT:
+        Application::RequestQuit();
+        break;
+    case SDL_WINDOWEVENT:
+        DeliverWindowEvent(event.window.event, application);
+        break;
+    case SDL_MOUSEMOTION:
+        Input::QueuePointerMove(ScreenPoint(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            const auto queue = event.type == SDL_MOUSEBUTTONDOWN ? Input::QueuePointerDown : Input::QueuePointerUp;
+            queue(ScreenPoint(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        Input::QueueWheel(event.wheel.preciseY);
+        break;
+    case SDL_TEXTINPUT:
+        Input::QueueText(event.text.text);
+        break;
+    case SDL_KEYDOWN:
+        if (const std::optional<Key> key = KeyOf(event.key)) {
+            Input::QueueKey(*key);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::DeliverWindowEvent(int kind, Application& application) {
+    switch (kind) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        Measure();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        application.SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        application.SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        application.SetPaused(false);
+        break;
+    default:
+        break;
+    }
+}
+
+engine::Vec2 Window::ScreenPoint(int x, int y) const {
+    const engine::Vec2 pixel = (engine::Vec2(x, y) + 0.5F) * _pixelsPerUnit;
+    return {pixel.x - static_cast<float>(_bar), Screen::Size().y - pixel.y};
+}
+
+} // namespace quendrix::desktop

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/window/gl_context.h"
+
+union SDL_Event;
+
+namespace quendrix::engine {
+class Application;
+}
+
+namespace quendrix::desktop {
+
+class Graphics;
+
+/// Shows the running application and feeds it the pointer and the keys. The picture stays portrait, between black
+/// bars when the window is wider. It must not outlive the application.
+class Window {
+public:
+    /// Without a size it takes most of the desktop's height. `icon` names a picture. Throws as `GlContext` does.
+    Window(const std::string& title, const std::string& icon, const std::optional<glm::ivec2>& size);
+    ~Window();
+
+    /// Runs frames at the target rate until the application, the player or a signal asks to quit.
+    void Run(engine::Application& application);
+
+    /// Hands the application what has happened since the last call.
+    void DeliverEvents(engine::Application& application);
+    void Draw();
+
+private:
+    void Measure();
+    void Deliver(const SDL_Event& event, engine::Application& application);
+    void DeliverWindowEvent(int kind, engine::Application& application);
+    /// From a place in the window to screen pixels.
+    engine::Vec2 ScreenPoint(int x, int y) const;
+
+    GlContext _context;
+    std::unique_ptr<Graphics> _graphics;
+    /// The width of each bar, in pixels.
+    int _bar = 0;
+    float _pixelsPerUnit = 1;
+    std::optional<bool> _verticalSync;
+};
+
+} // namespace quendrix::desktop
