@@ -7,7 +7,9 @@ uniform vec3 bounceLight;
 vec3 Diffuse(vec3 normal) {
     // The sunlight wraps a little past the horizon, which keeps round things soft.
     float sun = clamp(dot(normal, toSun) * 0.8 + 0.25, 0.0, 1.0);
-    return mix(bounceLight, fillLight, normal.y * 0.5 + 0.5) + sunLight * sun;
+    // The sunlit ground lights what stands on it, so that no side of a toy is dull.
+    float upright = 1.0 - normal.y * normal.y;
+    return mix(bounceLight, fillLight, normal.y * 0.5 + 0.5) + sunLight * mix(0.36 * upright, 1.0, sun);
 }
 
 vec3 Rim(vec3 normal, vec3 toEye) {

@@ -9,6 +9,5 @@ const float kShadowHeight = 0.04;
 void main() {
     vec3 world = WorldPosition();
     vec2 ground = world.xz + slant * max(world.y, 0.0);
-    // A shadow stays below what casts it, so the ground and its paint never shade themselves.
-    gl_Position = worldToClip * vec4(ground.x, min(kShadowHeight, world.y * 4.0 - 0.12), ground.y, 1.0);
+    gl_Position = worldToClip * vec4(ground.x, kShadowHeight, ground.y, 1.0);
 }

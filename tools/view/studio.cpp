@@ -29,7 +29,8 @@ Object& Place(const std::string& asset) {
         return Instantiate("studio/model", fmt::format("components: {{Renderer: {{model: {}}}}}", asset));
     }
     Object& subject = Template(asset).Instantiate({.active = false});
-    if (subject.GetComponent<UiElement>() != nullptr) {
+    if (subject.GetComponentInChildren<UiElement>(Search::IncludeInactive) != nullptr &&
+        subject.GetComponentInChildren<Renderer>(Search::IncludeInactive) == nullptr) {
         subject.SetParent(&Instantiate("studio/canvas", "components: {Canvas: {}}"), Keep::LocalPose);
     }
     return subject;
@@ -60,7 +61,8 @@ void AddCamera(const Bounds& subject, const Shot& shot) {
     const Quat rotation = Euler({shot.pitch, 180 + shot.yaw, 0});
     const float slope = std::tan(glm::radians(shot.fieldOfView) / 2) * std::min(camera.Aspect(), 1.0F);
     const Vec3 at = shot.at.value_or(subject.Center());
-    camera.GetObject().SetPosition(shot.from.value_or(at - rotation * kForward * glm::length(subject.Extents()) / slope));
+    camera.GetObject().SetPosition(
+        shot.from.value_or(at - rotation * kForward * glm::length(subject.Extents()) / slope));
     camera.GetObject().LookAt(at);
     if (!shot.from) {
         Object::Create("Sun").AddComponent<Sun>().GetObject().SetRotation(Euler({50, 220 + shot.yaw, 0}));

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/render/portrait.h"
 #include "engine/render/screen.h"
 
 namespace quendrix::desktop {
@@ -29,8 +30,9 @@ void Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
     std::erase_if(_targets, [&](const auto& target) {
         return std::ranges::count(frame.views, target.first, &engine::View::camera) == 0;
     });
+    DrawNewPortraits(frame);
     for (const engine::View& view : frame.views) {
-        DrawView(view, frame, surface);
+        DrawView(view, frame, surface, Screen::QualityLevel());
     }
 
     surface.Bind();
@@ -61,8 +63,18 @@ void Graphics::Dispatch(const engine::ComputeShader& shader, const std::string& 
     glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT);
 }
 
-void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen) {
-    const int quality = Screen::QualityLevel();
+void Graphics::DrawNewPortraits(const engine::Frame& frame) {
+    for (const engine::DrawList& list : frame.lists) {
+        for (const engine::DrawBatch& batch : list.Batches()) {
+            if (batch.texture != nullptr && batch.texture->Subject() != nullptr && !_resources.Has(*batch.texture)) {
+                DrawView(batch.texture->Subject()->ViewFor(*batch.texture), {}, {}, Screen::kMediumQuality);
+                _resources.MakeMipmaps(*batch.texture);
+            }
+        }
+    }
+}
+
+void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality) {
     const SceneTarget& target = TargetFor(view, quality == Screen::kHighQuality);
     target.Whole().Bind();
     _scene.Draw(view, frame.time);

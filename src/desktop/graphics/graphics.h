@@ -22,7 +22,8 @@ public:
     void Dispatch(const engine::ComputeShader& shader, const std::string& kernel, int groups) override;
 
 private:
-    void DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen);
+    void DrawNewPortraits(const engine::Frame& frame);
+    void DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality);
     void Finish(GLuint drawn, const engine::View& view, bool smoothed);
     SceneTarget& TargetFor(const engine::View& view, bool multisampled);
 

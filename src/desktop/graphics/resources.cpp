@@ -22,6 +22,11 @@ void SetWrap(Wrap wrap) {
     }
 }
 
+void UseMipmaps() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
 void UploadGray(const Picture& picture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.width, picture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -38,8 +43,7 @@ void UploadColors(Picture picture) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    UseMipmaps();
 }
 
 void Upload(const engine::Texture& texture) {
@@ -104,6 +108,11 @@ GLuint Resources::NameOf(const engine::Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, *copy);
         Upload(texture);
     });
+}
+
+void Resources::MakeMipmaps(const engine::Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, NameOf(texture));
+    UseMipmaps();
 }
 
 GLuint Resources::NameOf(const engine::ComputeBuffer& buffer) {

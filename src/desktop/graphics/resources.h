@@ -37,7 +37,9 @@ public:
     void Draw(const engine::Mesh& mesh);
     /// On the device, colours are multiplied by their alpha.
     void Bind(const engine::Texture& texture, Wrap wrap, int unit = 0);
+    bool Has(const engine::Texture& texture) const { return _textures.Has(texture); }
     GLuint NameOf(const engine::Texture& texture);
+    void MakeMipmaps(const engine::Texture& texture);
     GLuint NameOf(const engine::ComputeBuffer& buffer);
     void Apply(const engine::ShaderInputs& inputs, Program& program);
 
@@ -58,6 +60,7 @@ private:
             }
             return entry.copy;
         }
+        bool Has(const engine::DeviceResource& resource) const { return _entries.contains(resource.Identity()); }
         void Sweep() {
             std::erase_if(_entries, [](const auto& entry) { return entry.first.expired(); });
         }

@@ -1,11 +1,11 @@
 #include "desktop/window/gl_context.h"
 
-#include <malloc.h>
 #include <stdexcept>
 #include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace quendrix::desktop {
 namespace {
@@ -61,15 +61,15 @@ void GlContext::Open(const char* title, const glm::ivec2& size) {
     // Scenes are drawn into targets of their own.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
-                                       SDL_WINDOW_ALLOW_HIGHDPI));
+    _window.reset(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) {
         _context.reset(SDL_GL_CreateContext(_window.get()));
     }
     if (!_context) {
-        throw std::runtime_error(
-            fmt::format("The game needs OpenGL ES 3.1, which the graphics driver does not offer ({}).", SDL_GetError()));
+        throw std::runtime_error(fmt::format(
+            "The game needs OpenGL ES 3.1, which the graphics driver does not offer ({}).", SDL_GetError()));
     }
 }
 

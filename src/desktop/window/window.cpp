@@ -57,18 +57,13 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
         return Key::Backspace;
     }
     switch (event.repeat == 0 ? event.keysym.sym : SDLK_UNKNOWN) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        return Key::Back;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return Key::Enter;
-    case SDLK_SPACE:
-        return Key::Space;
-    case SDLK_a:
-        return Key::A;
-    default:
-        return std::nullopt;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_a: return Key::A;
+        default: return std::nullopt;
     }
 }
 
@@ -139,58 +134,38 @@ void Window::Measure() {
 /// SDL reports the first finger on a touch screen as the mouse.
 void Window::Deliver(const SDL_Event& event, Application& application) {
     switch (event.type) {
-    case SDL_QUIT:
-        Application::RequestQuit();
-        break;
-    case SDL_WINDOWEVENT:
-        DeliverWindowEvent(event.window.event, application);
-        break;
-    case SDL_MOUSEMOTION:
-        Input::QueuePointerMove(ScreenPoint(event.motion.x, event.motion.y));
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            const auto queue = event.type == SDL_MOUSEBUTTONDOWN ? Input::QueuePointerDown : Input::QueuePointerUp;
-            queue(ScreenPoint(event.button.x, event.button.y));
-        }
-        break;
-    case SDL_MOUSEWHEEL:
-        Input::QueueWheel(event.wheel.preciseY);
-        break;
-    case SDL_TEXTINPUT:
-        Input::QueueText(event.text.text);
-        break;
-    case SDL_KEYDOWN:
-        if (const std::optional<Key> key = KeyOf(event.key)) {
-            Input::QueueKey(*key);
-        }
-        break;
-    default:
-        break;
+        case SDL_QUIT: Application::RequestQuit(); break;
+        case SDL_WINDOWEVENT: DeliverWindowEvent(event.window.event, application); break;
+        case SDL_MOUSEMOTION: Input::QueuePointerMove(ScreenPoint(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const auto queue = event.type == SDL_MOUSEBUTTONDOWN ? Input::QueuePointerDown : Input::QueuePointerUp;
+                queue(ScreenPoint(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEWHEEL: Input::QueueWheel(event.wheel.preciseY); break;
+        case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
+        case SDL_KEYDOWN:
+            if (const std::optional<Key> key = KeyOf(event.key)) {
+                Input::QueueKey(*key);
+            }
+            break;
+        default: break;
     }
 }
 
 void Window::DeliverWindowEvent(int kind, Application& application) {
     switch (kind) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-        Measure();
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        application.SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
-        break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        application.SetPaused(true);
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-        application.SetPaused(false);
-        break;
-    default:
-        break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: Measure(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: application.SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED); break;
+        case SDL_WINDOWEVENT_MINIMIZED: application.SetPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: application.SetPaused(false); break;
+        default: break;
     }
 }
 

@@ -17,9 +17,9 @@ struct Sky {
     Color sun{0.42F, 0.37F, 0.25F};
     /// The light from above and from below that reaches what the sun does not.
     Color fill{0.62F, 0.67F, 0.78F};
-    Color bounce{0.60F, 0.58F, 0.62F};
+    Color bounce{0.62F, 0.62F, 0.72F};
     /// Multiplies the ground where it is shaded.
-    Color shadow{0.60F, 0.68F, 0.80F};
+    Color shadow{0.64F, 0.72F, 0.86F};
 
     /// The scene's sky.
     static const Sky& Current();

@@ -5,13 +5,14 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
-#include "engine/render/texture.h"
+#include "engine/render/portrait.h"
 
 namespace quendrix::engine {
 namespace {
 
 struct LoadedSprites {
     std::map<std::string, SpritePtr, std::less<>> byPath;
+    std::map<const DataNode*, SpritePtr> portraits;
 };
 
 SpriteBorder ReadBorder(const std::string& drawing) {
@@ -57,11 +58,24 @@ SpritePtr Sprite::Load(std::string_view path) {
     return sprite;
 }
 
+SpritePtr Sprite::Of(Portrait portrait) {
+    return std::make_shared<Sprite>(
+        Sprite{.texture = std::make_shared<Texture>(std::make_shared<const Portrait>(std::move(portrait)))});
+}
+
 Vec2 Sprite::Size() const {
     return texture->Size();
 }
 
 void Decode(const Field& field, SpritePtr& sprite) {
+    if (field.IsMap()) {
+        SpritePtr& shared = State<LoadedSprites>().portraits[field.node];
+        if (!shared) {
+            shared = Sprite::Of(field.As<Portrait>());
+        }
+        sprite = shared;
+        return;
+    }
     sprite = field.As<std::shared_ptr<Texture>>() ? Sprite::Load(field.Text()) : nullptr;
 }
 

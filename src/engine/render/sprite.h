@@ -10,6 +10,7 @@ namespace quendrix::engine {
 
 class Texture;
 struct Field;
+struct Portrait;
 
 /// The widths, in pixels, of the edges that keep their size when a sliced sprite is stretched.
 struct SpriteBorder {
@@ -35,13 +36,15 @@ struct Sprite {
     static std::shared_ptr<const Sprite> Find(std::string_view path);
     /// Like Find, but throws when there is none.
     static std::shared_ptr<const Sprite> Load(std::string_view path);
+    /// A new sprite each time.
+    static std::shared_ptr<const Sprite> Of(Portrait portrait);
 
     Vec2 Size() const;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-/// By the picture's path.
+/// By the picture's path, or a `Portrait` written in place.
 void Decode(const Field& field, SpritePtr& sprite);
 
 } // namespace quendrix::engine

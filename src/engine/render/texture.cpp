@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/render/portrait.h"
 
 namespace quendrix::engine {
 namespace {
@@ -43,6 +44,9 @@ Texture::Texture(Picture picture) : _picture(std::move(picture)) {}
 Texture::Texture(std::filesystem::path pngFile) : _picture(SizeOfPng(pngFile)), _file(std::move(pngFile)) {}
 
 Texture::Texture(int width, int height) : _picture{width, height} {}
+
+Texture::Texture(std::shared_ptr<const Portrait> portrait)
+    : _picture{portrait->size, portrait->size}, _portrait(std::move(portrait)) {}
 
 Picture& Texture::Edit() {
     MarkChanged();

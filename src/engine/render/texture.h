@@ -11,6 +11,7 @@
 namespace quendrix::engine {
 
 struct Field;
+struct Portrait;
 
 /// A picture that can be drawn. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
 class Texture final : public DeviceResource {
@@ -23,6 +24,8 @@ public:
     explicit Texture(std::filesystem::path pngFile);
     /// Has no pixels of its own: a camera draws into it.
     Texture(int width, int height);
+    /// Has no pixels of its own: the portrait is drawn into it, once, when an interface first shows it.
+    explicit Texture(std::shared_ptr<const Portrait> portrait);
 
     int Width() const { return _picture.width; }
     int Height() const { return _picture.height; }
@@ -34,10 +37,13 @@ public:
     const Picture& Pixels() const { return _picture; }
     /// Empty unless the texture was made from a file.
     const std::filesystem::path& File() const { return _file; }
+    /// Null unless the texture was made from a portrait.
+    const Portrait* Subject() const { return _portrait.get(); }
 
 private:
     Picture _picture;
     std::filesystem::path _file;
+    std::shared_ptr<const Portrait> _portrait;
 };
 
 /// By the picture's name.

@@ -10,11 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/particle_image.h"
 
 namespace quendrix::engine {
 
 void AddUiTypes(ComponentTypes& types) {
-    types.Add<RectTransform, Canvas, CanvasGroup, Mask, Image, RawImage, Label>();
+    types.Add<RectTransform, Canvas, CanvasGroup, Mask, Image, RawImage, ParticleImage, Label>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter>();
     types.Add<Button, EventTrigger, Toggle, ToggleGroup, Slider, TextField, ScrollView, ListView, ListCell>();
     types.AddShorthand("rect", "RectTransform");

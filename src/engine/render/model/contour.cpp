@@ -109,6 +109,28 @@ std::vector<Vec4> SmoothPath(std::span<const Vec4> points, bool closed, float to
     return path;
 }
 
+std::vector<Vec4> BendCorners(std::span<const Vec4> points, float radius, bool closed, float tolerance) {
+    const size_t count = points.size();
+    std::vector<Vec4> path;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec4& corner = points[i];
+        const Vec4 back = points[(i + count - 1) % count] - corner;
+        const Vec4 ahead = points[(i + 1) % count] - corner;
+        const float turn = Angle(Vec3(-back), Vec3(ahead));
+        if (turn < kGentleCornerDegrees || (!closed && (i == 0 || i + 1 == count))) {
+            path.push_back(corner);
+            continue;
+        }
+        const auto reach = [&](const Vec4& leg) { return leg * std::min(radius / glm::length(Vec3(leg)), 0.49F); };
+        const int steps = std::max(2, ArcSteps(radius, turn, tolerance));
+        for (int step = 0; step <= steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            path.push_back(corner + reach(back) * (1 - t) * (1 - t) + reach(ahead) * t * t);
+        }
+    }
+    return path;
+}
+
 float SignedArea(std::span<const Vec2> polygon) {
     float twice = 0;
     for (size_t i = 0; i < polygon.size(); ++i) {

@@ -31,6 +31,9 @@ Contour RoundCorners(std::span<const Vec2> points, float radius, bool closed, fl
 /// A curve through all the points. A closed one does not repeat its first point.
 std::vector<Vec4> SmoothPath(std::span<const Vec4> points, bool closed, float tolerance);
 
+/// Replaces each corner by a bend that starts `radius` before it, or as far as fits.
+std::vector<Vec4> BendCorners(std::span<const Vec4> points, float radius, bool closed, float tolerance);
+
 /// Positive for an anticlockwise polygon.
 float SignedArea(std::span<const Vec2> polygon);
 

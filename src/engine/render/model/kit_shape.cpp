@@ -193,12 +193,33 @@ Geometry Extrusion(const KitShape& shape, float tolerance) {
     return geometry;
 }
 
+float WidestRadius(const std::vector<Vec4>& path) {
+    return std::ranges::max(path, {}, [](const Vec4& point) { return point.w; }).w;
+}
+
+std::vector<Vec4> PathOf(const KitShape& shape, float tolerance) {
+    if (shape.kind == KitShapeKind::Torus) {
+        Contour arc;
+        AppendArc(arc, {}, shape.radius, 90 - shape.arc / 2, 90 + shape.arc / 2,
+                  SidesOf(shape, shape.radius, tolerance));
+        std::vector<Vec4> path;
+        for (const ContourPoint& point : arc) {
+            path.emplace_back(point.position.x, 0, point.position.y, shape.thickness / 2);
+        }
+        return path;
+    }
+    // A bend tighter than the tube is thick would pinch it.
+    const float bend = std::max(shape.round, 1.5F * WidestRadius(shape.points));
+    return shape.smooth ? SmoothPath(shape.points, shape.closed, tolerance)
+                        : BendCorners(shape.points, bend, shape.closed, tolerance);
+}
+
 Geometry Tube(const KitShape& shape, float tolerance) {
-    const std::vector<Vec4> path = shape.smooth ? SmoothPath(shape.points, shape.closed, tolerance) : shape.points;
+    const std::vector<Vec4> path = PathOf(shape, tolerance);
     const int count = static_cast<int>(path.size());
     const auto at = [&](int i) { return path[shape.closed ? (i + count) % count : Clamp(i, 0, count - 1)]; };
-    const float widest = std::ranges::max(path, {}, [](const Vec4& point) { return point.w; }).w;
-    const int sides = SidesOf(shape, widest, tolerance);
+    const float widest = WidestRadius(path);
+    const int sides = shape.sides > 0 ? shape.sides : ArcSteps(widest, 360, tolerance);
     const int capSteps = shape.closed ? 0 : ArcSteps(widest, 90, tolerance);
     const int last = shape.closed ? count : count - 1;
 
@@ -225,6 +246,9 @@ Geometry Surface(const KitShape& shape, float tolerance) {
         case KitShapeKind::Box: return Box(shape, tolerance);
         case KitShapeKind::Extrusion: return Extrusion(shape, tolerance);
         case KitShapeKind::Tube: return Tube(shape, tolerance);
+        case KitShapeKind::Torus:
+            // A part of a ring needs ends.
+            return shape.arc < 360 ? Tube(shape, tolerance) : Revolve(shape, ProfileOf(shape, tolerance), tolerance);
         case KitShapeKind::Quad: {
             Geometry geometry;
             AddFace(geometry, {}, kUp, kRight * shape.size / 2.0F, kForward * shape.size / 2.0F);

@@ -48,7 +48,7 @@ void KitShape::Describe(Fields& fields) {
     read(is(Disc), "innerRadius", innerRadius);
     read(is(Cylinder, Capsule, Cone), "height", height);
     read(is(Torus, Extrusion), "thickness", thickness);
-    read(is(Box, Cylinder, Cone, Lathe, Extrusion), "round", round);
+    read(is(Box, Cylinder, Cone, Lathe, Extrusion, Tube), "round", round);
     read(is(Extrusion), "bevel", bevel);
     read(turned, "arc", arc);
     read(turned || is(Tube), "sides", sides);

@@ -24,6 +24,14 @@ struct Inherited {
     int includeDepth = 0;
 };
 
+/// The ground and the paint on it would shade themselves all over.
+bool IsGround(const Bounds& bounds) {
+    constexpr float kThickestPaint = 0.05F;
+    constexpr float kNarrowestGround = 2;
+    const Vec3 size = bounds.Size();
+    return bounds.max.y <= kThickestPaint && (size.y <= kThickestPaint || std::max(size.x, size.z) >= kNarrowestGround);
+}
+
 /// Works an authored model out into single shapes. Its chances fall the same way on every run.
 class ModelBuilder {
 public:
@@ -79,9 +87,9 @@ private:
     void AddShape(const ModelNode& node, const Inherited& here) {
         const auto named = here.materials->find(here.slot);
         const MaterialPtr& material = named != here.materials->end() && named->second ? named->second : _plain;
-        _model.Add(
-            {here.slot, material, here.castsShadow},
-            {node.shape, here.transform, Transformed(node.shapeBounds, here.transform), here.color, here.uv, here.hop});
+        const Bounds bounds = Transformed(node.shapeBounds, here.transform);
+        _model.Add({here.slot, material, here.castsShadow && !IsGround(bounds)},
+                   {node.shape, here.transform, bounds, here.color, here.uv, here.hop});
     }
 
     void AddIncluded(const Field& name, Inherited here, const Palette& overrides) {
