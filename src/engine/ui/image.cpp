@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -110,6 +111,14 @@ void Image::PaintRadial(DrawList& list, const Rect& rect, const engine::Color& c
 void RawImage::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields.Optional("texture", _texture);
+    fields.Optional("camera", _camera);
+}
+
+void RawImage::OnLoaded() {
+    Graphic::OnLoaded();
+    if (_camera) {
+        _texture = _camera->TargetTexture();
+    }
 }
 
 void RawImage::Paint(DrawList& list, const Rect& rect, const engine::Color& color) const {

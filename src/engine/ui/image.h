@@ -5,6 +5,8 @@
 
 namespace quendrix::engine {
 
+class Camera;
+
 /// How a partly filled image grows: from the left, from the bottom, or clockwise from twelve o'clock.
 enum class FillMethod { Horizontal, Vertical, Radial };
 
@@ -51,7 +53,11 @@ public:
     void Paint(DrawList& list, const Rect& rect, const engine::Color& color) const override;
 
 private:
+    void OnLoaded() override;
+
     std::shared_ptr<engine::Texture> _texture;
+    /// Authored in place of a texture: a camera that has a `textureSize`.
+    Ref<Camera> _camera;
 };
 
 } // namespace quendrix::engine

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace quendrix::engine {
@@ -111,6 +112,18 @@ TEST_F(CameraDirectorTest, FramingKeepsTheGroupInViewWithinItsDistances) {
     Named("Ball").Destroy();
     RunFrames(2);
     EXPECT_NEAR(glm::length(eye.Position()), 40, 1e-2);
+}
+
+TEST_F(CameraDirectorTest, ASecondCameraFeedsAnImageAndStaysWhereItIs) {
+    Object& showroom = Load(R"(
+children:
+  - {name: Picture, RawImage: {camera: $Lens}}
+  - {name: Lens, position: [100, 0, 0], Camera: {textureSize: [64, 64]}})");
+    RunFrames();
+    const Camera& lens = *showroom.GetComponentInChildren<Camera>();
+    ASSERT_NE(lens.TargetTexture(), nullptr);
+    EXPECT_EQ(showroom.GetComponentInChildren<RawImage>()->Texture(), lens.TargetTexture());
+    EXPECT_EQ(lens.GetObject().Position().x, 100);
 }
 
 } // namespace
