@@ -3,8 +3,10 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find $(wildcard src tests bench tools) -name '*.cpp' -o -name '*.h')
+FUZZERS ?= $(basename $(notdir $(wildcard tests/fuzz/*/*_fuzz.cpp)))
+FUZZ_SECONDS ?= 300
 
-.PHONY: build run test setup configure format check-format lint clean
+.PHONY: build run test fuzz setup configure format check-format lint clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -15,6 +17,11 @@ run: configure
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS) $(ARGS)
+
+fuzz: setup
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	@printf '%s\n' $(FUZZERS) | xargs -P $(JOBS) -I {} tools/fuzz {} $(FUZZ_SECONDS)
 
 setup:
 	@tools/setup

@@ -20,6 +20,10 @@ if(QUENDRIX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QUENDRIX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
