@@ -1,12 +1,14 @@
 #include "foundation/text/lz4_utility.h"
 
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 
 #include <lz4.h>
-#include <unicode/unistr.h>
 
 #include "engine/core/log.h"
-#include "foundation/text/base64.h"
+#include "engine/values/encoding.h"
+#include "engine/values/strings.h"
 
 namespace quendrix::foundation {
 namespace {
@@ -18,32 +20,29 @@ bool IsPlausibleLength(int length, std::size_t blockSize) {
     return length >= 0 && length <= 255 * static_cast<std::int64_t>(blockSize) + 64;
 }
 
-std::string WithValidUtf8(const std::string& bytes) {
-    std::string text;
-    icu::UnicodeString::fromUTF8(bytes).toUTF8String(text);
-    return text;
-}
-
 } // namespace
 
 CompressedString LZ4Utility::CompressString(std::string_view input) {
     const int length = static_cast<int>(input.size());
     std::string block(LZ4_compressBound(length), '\0');
     block.resize(LZ4_compress_default(input.data(), block.data(), length, static_cast<int>(block.size())));
-    return {ToBase64(block), length};
+    return {engine::EncodeBase64(block), length};
 }
 
 std::string LZ4Utility::DecompressString(std::string_view compressedInput, int encodedLength) {
-    const std::string block = FromBase64(compressedInput);
-    if (!IsPlausibleLength(encodedLength, block.size())) {
+    const std::optional<std::string> block = engine::DecodeBase64(compressedInput);
+    if (!block) {
+        throw std::invalid_argument("The compressed text is not valid Base64.");
+    }
+    if (!IsPlausibleLength(encodedLength, block->size())) {
         engine::Log::Warning(kFailure);
         return {};
     }
     std::string bytes(encodedLength, '\0');
-    if (LZ4_decompress_safe(block.data(), bytes.data(), static_cast<int>(block.size()), encodedLength) < 0) {
+    if (LZ4_decompress_safe(block->data(), bytes.data(), static_cast<int>(block->size()), encodedLength) < 0) {
         engine::Log::Warning(kFailure);
     }
-    return WithValidUtf8(bytes);
+    return engine::EncodeUtf8(engine::DecodeUtf8(bytes));
 }
 
 } // namespace quendrix::foundation
