@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/fields.h"
 #include "engine/json/serializer.h"
 #include "engine/values/ordered_map.h"
 
@@ -45,6 +46,15 @@ protected:
         return array;
     }
 };
+
+/// In an asset, either family is written as a plain map.
+template <class Key, class Value>
+void Decode(const engine::Field& field, Dictionary<Key, Value>& dictionary) {
+    dictionary.Clear();
+    for (const engine::Field& member : field.Members()) {
+        dictionary.Set(engine::DecodeKey<Key>(member), member.As<Value>());
+    }
+}
 
 /// The game's family: {"_keys":[...],"_values":[...]}. A key without a value gets the default one.
 template <class Key, class Value>

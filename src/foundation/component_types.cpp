@@ -1,0 +1,14 @@
+#include "foundation/component_types.h"
+
+#include "engine/scene/component_types.h"
+#include "foundation/debug/debug_markers.h"
+#include "foundation/pool/kiv_object_pool_manager.h"
+#include "foundation/scheduler/zandor_coroutine_demo.h"
+
+namespace quendrix::foundation {
+
+void AddComponentTypes(engine::ComponentTypes& types) {
+    types.Add<AutoRecycler, DebugInfoBehaviour, FPSCounter, KivObjectPoolManager, ZandorCoroutineDemo>();
+}
+
+} // namespace quendrix::foundation
