@@ -7,12 +7,14 @@
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
 #include "standins/recording_vibrator.h"
+#include "foundation/component_types.h"
 
 namespace quendrix::app {
 namespace {
 
 void AddComponentTypes(engine::ComponentTypes& types) {
     engine::AddComponentTypes(types);
+    foundation::AddComponentTypes(types);
 }
 
 } // namespace

@@ -48,7 +48,8 @@ public:
 
     /// An empty predicate lets everything through.
     template <class List, class T = typename List::value_type>
-    static std::vector<T> Where(const List& list, const std::type_identity_t<std::function<bool(const T&)>>& predicate) {
+    static std::vector<T> Where(const List& list,
+                                const std::type_identity_t<std::function<bool(const T&)>>& predicate) {
         std::vector<T> matches;
         std::ranges::copy_if(list, std::back_inserter(matches),
                              [&](const T& element) { return !predicate || predicate(element); });

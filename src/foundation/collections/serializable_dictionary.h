@@ -66,7 +66,8 @@ public:
         members.AddWriteOnly("_keys", this->Keys());
         members.AddWriteOnly("_values", this->Values());
         if (members.IsReading()) {
-            Rebuild(this->template ReadArray<Key>(members, "_keys"), this->template ReadArray<Value>(members, "_values"));
+            Rebuild(this->template ReadArray<Key>(members, "_keys"),
+                    this->template ReadArray<Value>(members, "_values"));
         }
     }
 

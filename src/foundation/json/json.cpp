@@ -83,14 +83,14 @@ private:
             return Token::None;
         }
         switch (const char16_t c = Peek()) {
-        case '{': return Token::CurlyOpen;
-        case '}': return Consumed(Token::CurlyClose);
-        case '[': return Token::SquaredOpen;
-        case ']': return Consumed(Token::SquaredClose);
-        case ',': return Consumed(Token::Comma);
-        case ':': return Token::Colon;
-        case '"': return Token::String;
-        default: return c == '-' || (c >= '0' && c <= '9') ? Token::Number : NextKeyword();
+            case '{': return Token::CurlyOpen;
+            case '}': return Consumed(Token::CurlyClose);
+            case '[': return Token::SquaredOpen;
+            case ']': return Consumed(Token::SquaredClose);
+            case ',': return Consumed(Token::Comma);
+            case ':': return Token::Colon;
+            case '"': return Token::String;
+            default: return c == '-' || (c >= '0' && c <= '9') ? Token::Number : NextKeyword();
         }
     }
 
@@ -115,13 +115,13 @@ private:
 
     engine::Json ParseByToken(Token token) {
         switch (token) {
-        case Token::CurlyOpen:
-        case Token::SquaredOpen: return ParseContainer(token);
-        case Token::String: return ParseString();
-        case Token::Number: return ReadLenientNumber(NextWord());
-        case Token::True: return true;
-        case Token::False: return false;
-        default: return nullptr;
+            case Token::CurlyOpen:
+            case Token::SquaredOpen: return ParseContainer(token);
+            case Token::String: return ParseString();
+            case Token::Number: return ReadLenientNumber(NextWord());
+            case Token::True: return true;
+            case Token::False: return false;
+            default: return nullptr;
         }
     }
 

@@ -28,7 +28,8 @@ engine::Routine RoutineWillDieItSelf() {
 
 engine::Routine Demonstrate() {
     CoroutineController::StartCoroutine(RoutineWithoutKey());
-    CoroutineController::DoAfterGivenTime(10, [] { Log::Info("This should NOT be shown!"); }, "killme");
+    CoroutineController::DoAfterGivenTime(
+        10, [] { Log::Info("This should NOT be shown!"); }, "killme");
 
     co_await WaitForRealSeconds(3);
     Log::Info("OVERRIDE!");
