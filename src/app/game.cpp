@@ -6,8 +6,8 @@
 #include "engine/scene/component_types.h"
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
-#include "standins/recording_vibrator.h"
 #include "foundation/component_types.h"
+#include "standins/recording_vibrator.h"
 
 namespace quendrix::app {
 namespace {
