@@ -1,9 +1,15 @@
 #include "player/config/game_config.h"
 
+#include "gm_client/zan_gm.h"
+
 namespace quendrix::player {
 
 GameConfig::GameConfig() = default;
 GameConfig::~GameConfig() = default;
+
+std::string GameConfig::KivReportingServerUrl() {
+    return gm_client::ZanGm::ZanGmBaseUrl();
+}
 
 engine::TimeSpan GameConfig::PremiumRewardedCooldown() {
     if (_premiumRewardedCooldownTimeSpan == engine::TimeSpan()) {
