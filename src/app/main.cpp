@@ -5,6 +5,8 @@
 
 #include "app/console_log.h"
 #include "app/game.h"
+#include "desktop/audio/haptic_vibrator.h"
+#include "desktop/audio/open_al_output.h"
 #include "desktop/window/window.h"
 
 namespace {
@@ -15,6 +17,8 @@ void Play(const app::Options& options) {
     app::Game game(options, std::make_shared<engine::SystemClock>());
     app::PrintLogToConsole();
     desktop::Window window("Quendrix", "app/icon", options.windowSize);
+    engine::Provide<engine::AudioOutput>(desktop::OpenAlOutput::OpenSpeakers());
+    engine::Provide<services::Vibrator>(std::make_shared<desktop::HapticVibrator>());
     game.Start();
     window.Run(game.Application());
     game.Application().Quit();
