@@ -12,6 +12,22 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// Takes over a surface that was just loaded, or throws for the null of a failed load.
+Picture ToPicture(SDL_Surface* loaded, std::string_view name) {
+    const Surface read(loaded, SDL_FreeSurface);
+    const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba) {
+        throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", name, SDL_GetError()));
+    }
+    Picture picture = Picture::Blank(rgba->w, rgba->h);
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(picture.Row(y), static_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t{y} * rgba->pitch,
+                    picture.RowBytes());
+    }
+    return picture;
+}
+
 } // namespace
 
 Picture Picture::Blank(int width, int height, PixelFormat format) {
@@ -21,18 +37,13 @@ Picture Picture::Blank(int width, int height, PixelFormat format) {
 }
 
 Picture Picture::ReadPng(const std::filesystem::path& file) {
-    const Surface read(IMG_Load(file.c_str()), SDL_FreeSurface);
-    const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba) {
-        throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
-    }
-    Picture picture = Blank(rgba->w, rgba->h);
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(picture.Row(y), static_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t{y} * rgba->pitch,
-                    picture.RowBytes());
-    }
-    return picture;
+    return ToPicture(IMG_Load(file.c_str()), file.string());
+}
+
+Picture Picture::DecodePng(std::string_view bytes) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    return ToPicture(source ? IMG_LoadPNG_RW(source.get()) : nullptr, "in memory");
 }
 
 void Picture::WritePng(const std::filesystem::path& file) const {

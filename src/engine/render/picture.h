@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -22,6 +23,8 @@ struct Picture {
     static Picture Blank(int width, int height, PixelFormat format = PixelFormat::Rgba);
     /// Gives Rgba. Throws when the file cannot be read.
     static Picture ReadPng(const std::filesystem::path& file);
+    /// The same from the bytes of a PNG file.
+    static Picture DecodePng(std::string_view bytes);
     /// For Rgba pictures. Throws when the file cannot be written.
     void WritePng(const std::filesystem::path& file) const;
 
