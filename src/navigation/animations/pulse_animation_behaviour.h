@@ -32,6 +32,7 @@ private:
     float _endValue = 1.1F;
     float _animationDuration = 1;
     Locker _locker;
+    int _legs = 0;
     engine::Event<PulseAnimationBehaviour&> _animationStepCompleted;
     engine::Event<PulseAnimationBehaviour&, bool> _pulseEnabled;
 };
