@@ -7,6 +7,8 @@
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
 #include "foundation/component_types.h"
+#include "navigation/component_types.h"
+#include "screens/component_types.h"
 #include "standins/recording_vibrator.h"
 
 namespace quendrix::app {
@@ -15,6 +17,8 @@ namespace {
 void AddComponentTypes(engine::ComponentTypes& types) {
     engine::AddComponentTypes(types);
     foundation::AddComponentTypes(types);
+    navigation::AddComponentTypes(types);
+    screens::AddComponentTypes(types);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ namespace quendrix::navigation {
 void AddComponentTypes(engine::ComponentTypes& types) {
     types.Add<KivNavigation, PanelManager, PopupManager, OverlayManager, PopupView, OverlayView>();
     types.Add<MyPanel, MyPopup, MyOverlay, MyAsyncPopup>();
-    types.Add<ElementBehaviour, ButtonElement, ElementMasker, MaskableElement, DebugOverlayElement,
-              PlayerNameElement>();
+    types
+        .Add<ElementBehaviour, ButtonElement, ElementMasker, MaskableElement, DebugOverlayElement, PlayerNameElement>();
     types.Add<ButtonClickPublisherBehaviour, TabClickPublisherBehaviour, ScreenBlockerBehaviour, ViewTriggerButton,
               CustomizableButtonElement, PlayButtonElement, SelfDisablerButtonElement, InternetRequiredButtonBehaviour,
               TimerEnablerButtonBehaviour>();

@@ -21,8 +21,11 @@ std::string FormatInCurrentCulture(double value) {
 
 KivNumber::KivNumber(engine::Ref<engine::Label> label, Format formatter, float increaseTime, float decreaseTime,
                      int updateInterval)
-    : _numberText(std::move(label)), _formatter(formatter ? std::move(formatter) : FormatInCurrentCulture),
-      _increaseTime(increaseTime), _decreaseTime(decreaseTime), _updateInterval(updateInterval) {}
+    : _numberText(std::move(label)),
+      _formatter(formatter ? std::move(formatter) : FormatInCurrentCulture),
+      _increaseTime(increaseTime),
+      _decreaseTime(decreaseTime),
+      _updateInterval(updateInterval) {}
 
 void KivNumber::SetCurrent(std::int64_t value) {
     _kivNumber = value;
@@ -53,7 +56,8 @@ void KivNumber::Update() {
     const auto to = static_cast<double>(_animList.front().To);
     const double distance = to - static_cast<double>(_animList.front().From);
     const bool rising = distance > 0;
-    _deltaFrom += distance * engine::Time::DeltaTime() * ListLengthSpeedCoef() / (rising ? _increaseTime : _decreaseTime);
+    _deltaFrom +=
+        distance * engine::Time::DeltaTime() * ListLengthSpeedCoef() / (rising ? _increaseTime : _decreaseTime);
     CallOnUpdate(_deltaFrom);
     if (InChange() && (rising ? _deltaFrom >= to : _deltaFrom <= to)) {
         DeleteFromQueue();

@@ -178,7 +178,9 @@ public:
         PlayerStats::Initialize(table);
     }
 
-    static engine::Label& LabelOf(ButtonElement& button) { return *button.GetObject().GetComponentInChildren<engine::Label>(); }
+    static engine::Label& LabelOf(ButtonElement& button) {
+        return *button.GetObject().GetComponentInChildren<engine::Label>();
+    }
 };
 
 TEST_F(GateTest, TheConnectionGateFollowsTheMonitor) {

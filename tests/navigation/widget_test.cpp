@@ -75,7 +75,8 @@ TEST_F(WidgetTest, AnExaggeratedShowOvershootsAndSettles) {
         ElementBehaviour: {container: ./Box}
         ActivationScaleExaggeratedAnimationBehaviour: {animationTarget: ./Box, defaultScale: 2, scaleIncreased: 3}
         children: [{name: Box, active: false}])");
-    element.ActivationStatusChanged().Subscribe(this, [&] { Note(fmt::format("{}", element.Container()->LocalScale().x)); });
+    element.ActivationStatusChanged().Subscribe(this,
+                                                [&] { Note(fmt::format("{}", element.Container()->LocalScale().x)); });
     element.SetActive(true);
     EXPECT_TRUE(RunUntil([&] { return element.Container()->LocalScale().x >= 3; }, 0.2));
     RunFor(0.4);
@@ -87,7 +88,8 @@ TEST_F(WidgetTest, ASwapExchangesItsElementsRolesAndPlaces) {
         SwapTextAnimationBehaviour: {primaryElement: ./A, secondaryElement: ./B}
         children: [{name: A, Label: {}}, {name: B, Label: {}, rect: {anchor: center, position: [0, 80]}}])");
     for (const char* next : {"B", "A", "B"}) {
-        swap.Run(0.1F, [&] { Note(swap.PrimaryElement().GetObject().Name()); }, false);
+        swap.Run(
+            0.1F, [&] { Note(swap.PrimaryElement().GetObject().Name()); }, false);
         RunFor(0.2);
         EXPECT_THAT(Notes(), ElementsAre(next));
         EXPECT_EQ(swap.PrimaryElement().GetObject().LocalPosition().y, 0);
@@ -121,12 +123,14 @@ TEST_F(WidgetTest, TheGiftBoxOpensOnceEachTimeAndPutsItselfAway) {
 }
 
 TEST_F(WidgetTest, ChristmasWinsOverHalloween) {
-    for (const auto& [christmas, halloween, shown] : {std::tuple{false, false, "Plain"}, {false, true, "Bats"}, {true, true, "Snow"}}) {
+    for (const auto& [christmas, halloween, shown] :
+         {std::tuple{false, false, "Plain"}, {false, true, "Bats"}, {true, true, "Snow"}}) {
         host->christmas = christmas;
         host->halloween = halloween;
         for (const Object* child : Place(R"(
                 ThemeEnabler: {newYearTransform: ./Snow, halloweenTransform: ./Bats, originalTransform: ./Plain}
-                children: [{name: Snow}, {name: Bats}, {name: Plain}])").Children()) {
+                children: [{name: Snow}, {name: Bats}, {name: Plain}])")
+                                       .Children()) {
             EXPECT_EQ(child->IsActiveSelf(), child->Name() == shown);
         }
     }

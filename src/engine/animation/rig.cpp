@@ -85,7 +85,8 @@ void Rig::Bind(Object& object, const ClipTarget& target) {
     part.scales = IsKeyed(target, Channel::ScaleX, 3);
     part.switches = IsKeyed(target, Channel::Active);
     // An element with no authored rectangle gets one only when it is loaded, which may be after the animator.
-    if (part.moves && (object.GetComponent<RectTransform>() != nullptr || object.GetComponent<UiElement>() != nullptr)) {
+    if (part.moves &&
+        (object.GetComponent<RectTransform>() != nullptr || object.GetComponent<UiElement>() != nullptr)) {
         part.rect = &RectTransform::Of(object);
         part.position = Vec3(part.rect->AnchoredPosition(), 0);
     }

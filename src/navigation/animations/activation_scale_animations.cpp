@@ -42,9 +42,8 @@ void ActivationScaleAnimationBehaviour::Scale(const Vec3& from, const Vec3& to, 
     _scaled = true;
     AnimationTarget->SetLocalScale(from);
     // The tween is this component's, so that a pulse on the same object cannot kill it and leave a button locked.
-    _activeAnimation = engine::TweenValue(*this, from, to, seconds, [this](const Vec3& scale) {
-        AnimationTarget->SetLocalScale(scale);
-    });
+    _activeAnimation = engine::TweenValue(*this, from, to, seconds,
+                                          [this](const Vec3& scale) { AnimationTarget->SetLocalScale(scale); });
     _activeAnimation.SetEase(ease).OnComplete(std::move(then));
 }
 

@@ -38,8 +38,9 @@ void GiftboxAnimationBehaviour::OnBoxOpen() {
     }
     _confetti->SetActive(true);
     WidgetHost::Current().Vibrate();
-    foundation::CoroutineController::DoAfterGivenTime(
-        kPutAwaySeconds, engine::Bind(this, &GiftboxAnimationBehaviour::PutAway), kPutAwayKey, /*overrideIfExists=*/true);
+    foundation::CoroutineController::DoAfterGivenTime(kPutAwaySeconds,
+                                                      engine::Bind(this, &GiftboxAnimationBehaviour::PutAway),
+                                                      kPutAwayKey, /*overrideIfExists=*/true);
 }
 
 void GiftboxAnimationBehaviour::PutAway() {

@@ -50,7 +50,8 @@ void ButtonPulseAnimationBehaviour::OnCreate() {
     if (!_rewardedButton) {
         _rewardedButton = GetObject().GetComponentInChildren<IRewardedButton>(engine::Search::IncludeInactive);
     }
-    _rewardedButton->StateChanged().Subscribe(this, &ButtonPulseAnimationBehaviour::OnRewardedButtonEnableStatusChanged);
+    _rewardedButton->StateChanged().Subscribe(this,
+                                              &ButtonPulseAnimationBehaviour::OnRewardedButtonEnableStatusChanged);
 }
 
 void ButtonPulseAnimationBehaviour::OnEnable() {

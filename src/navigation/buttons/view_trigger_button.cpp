@@ -61,29 +61,17 @@ void ViewTriggerButton::Trigger() {
 
 void ViewTriggerButton::OpenByName() const {
     switch (_viewType) {
-    case ViewType::Popup:
-        Nav::Popup()->Register(_contentType, NavigationType::Stack);
-        break;
-    case ViewType::Panel:
-        Nav::Panel()->ChangePanel(_contentType);
-        break;
-    case ViewType::Overlay:
-        Nav::Overlay()->Open(_contentType);
-        break;
+        case ViewType::Popup: Nav::Popup()->Register(_contentType, NavigationType::Stack); break;
+        case ViewType::Panel: Nav::Panel()->ChangePanel(_contentType); break;
+        case ViewType::Overlay: Nav::Overlay()->Open(_contentType); break;
     }
 }
 
 void ViewTriggerButton::OpenWith(const ContentParamsPtr& params) const {
     switch (_viewType) {
-    case ViewType::Popup:
-        Nav::Popup()->Register(As<PopupParams>(params));
-        break;
-    case ViewType::Panel:
-        Nav::Panel()->ChangePanel(As<PanelParams>(params));
-        break;
-    case ViewType::Overlay:
-        Nav::Overlay()->Open(As<OverlayParams>(params));
-        break;
+        case ViewType::Popup: Nav::Popup()->Register(As<PopupParams>(params)); break;
+        case ViewType::Panel: Nav::Panel()->ChangePanel(As<PanelParams>(params)); break;
+        case ViewType::Overlay: Nav::Overlay()->Open(As<OverlayParams>(params)); break;
     }
 }
 

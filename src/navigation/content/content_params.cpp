@@ -18,8 +18,10 @@ PanelParamsPtr PanelParams::CreateShallowCopy() const {
 
 PopupParams::PopupParams(std::string contentType, navigation::NavigationType navigationType,
                          OpeningAnimation customOpeningAnimation, bool forceShow, bool showBackgroundImage)
-    : ContentParams(std::move(contentType)), NavigationType(navigationType),
-      CustomOpeningAnimation(std::move(customOpeningAnimation)), ForceShow(forceShow),
+    : ContentParams(std::move(contentType)),
+      NavigationType(navigationType),
+      CustomOpeningAnimation(std::move(customOpeningAnimation)),
+      ForceShow(forceShow),
       ShowBackgroundImage(showBackgroundImage) {}
 
 bool PopupParams::operator==(const PopupParams& other) const {
@@ -30,7 +32,8 @@ AsyncPopupParams::AsyncPopupParams(std::string contentType, int waitTimeInSecond
                                    std::string loadingOverlayContentType, navigation::NavigationType navigationType,
                                    OpeningAnimation customOpeningAnimation, bool forceShow)
     : PopupParams(std::move(contentType), navigationType, std::move(customOpeningAnimation), forceShow),
-      WaitTimeInSeconds(waitTimeInSeconds), ShowLoadingOverlay(showLoadingOverlay) {
+      WaitTimeInSeconds(waitTimeInSeconds),
+      ShowLoadingOverlay(showLoadingOverlay) {
     if (!loadingOverlayContentType.empty()) {
         LoadingOverlayContentType = std::move(loadingOverlayContentType);
     }
@@ -42,7 +45,9 @@ AsyncPopupParams::AsyncPopupParams(const PopupParams& popupParams, int waitTimeI
 
 OverlayParams::OverlayParams(std::string contentType, bool ignoreCloseButton, bool showBackgroundImage,
                              bool animationEnabled)
-    : ContentParams(std::move(contentType)), IgnoreCloseButton(ignoreCloseButton),
-      ShowBackgroundImage(showBackgroundImage), AnimationEnabled(animationEnabled) {}
+    : ContentParams(std::move(contentType)),
+      IgnoreCloseButton(ignoreCloseButton),
+      ShowBackgroundImage(showBackgroundImage),
+      AnimationEnabled(animationEnabled) {}
 
 } // namespace quendrix::navigation

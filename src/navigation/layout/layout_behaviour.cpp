@@ -44,7 +44,8 @@ void SelfLayoutRebuilder::Rebuild() const {
 }
 
 void RebuildLayoutSoon(engine::RectTransform& root) {
-    foundation::CoroutineController::DoAfterFixedUpdate(engine::Bind(&root, [&root] { engine::Layout::RebuildNow(root); }));
+    foundation::CoroutineController::DoAfterFixedUpdate(
+        engine::Bind(&root, [&root] { engine::Layout::RebuildNow(root); }));
 }
 
 } // namespace quendrix::navigation

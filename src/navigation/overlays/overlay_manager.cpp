@@ -51,7 +51,8 @@ void OverlayManager::UpdateBackground(bool showBackgroundImage) {
         background.SetActive(false);
     } else if (!background.IsActiveSelf()) {
         // It takes the input even when it is not to be seen.
-        _backgroundImage->SetColor(showBackgroundImage ? _initialBackgroundColor : _initialBackgroundColor.WithAlpha(0));
+        _backgroundImage->SetColor(showBackgroundImage ? _initialBackgroundColor
+                                                       : _initialBackgroundColor.WithAlpha(0));
         background.SetActive(true);
     }
 }
