@@ -1,3 +1,5 @@
+#include "engine/ui/controls/button.h"
+
 #include "engine/text/localization.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/image.h"
@@ -135,6 +137,27 @@ TEST_F(ButtonTest, ASelfDisablerIgnoresADoubleTapAndThenWorksAgain) {
     EXPECT_THAT(Notes(), ElementsAre("click"));
 }
 
+TEST_F(ButtonTest, ThePlayButtonsWavesRestWhileItIsHeld) {
+    engine::Object& button = Place("template: ui/play_button");
+    const auto waving = [&, &wave = *button.Find("$Wave1")->GetComponent<engine::Image>()] {
+        return RunUntil([&] { return wave.Color().a > 0; }, 2);
+    };
+    EXPECT_TRUE(waving());
+    hand.Press(button);
+    EXPECT_FALSE(waving());
+    hand.Release();
+    EXPECT_TRUE(waving());
+}
+
+TEST_F(ButtonTest, AButtonThatPopsInTakesNoClickUntilItHas) {
+    auto& button = Place<engine::Button>(R"({template: ui/plain_button, ViewTriggerAnimationElement: {},
+        ActivationScaleAnimationBehaviour: {animationTarget: ., defaultScale: 1}})");
+    EXPECT_FALSE(button.IsInteractable());
+    RunFor(0.4);
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_EQ(button.GetObject().LocalScale(), engine::Vec3(1));
+}
+
 TEST_F(ButtonTest, AViewTriggerOpensItsScreen) {
     Nav::Panel()->Open("MainMenuPanel");
     ViewTriggerButton::ViewTriggerClicked().Subscribe(this, [this](const std::string& type) { Note(type); });
@@ -190,6 +213,13 @@ TEST_F(GateTest, TheConnectionGateFollowsTheMonitor) {
     foundation::InternetConnectionController::SetHasConnection(true);
     EXPECT_TRUE(Clicks(button));
     EXPECT_FALSE(button.GetObject().Find("$Icon")->IsActiveSelf());
+}
+
+TEST_F(GateTest, AConnectionGateAddedByCodeMakesItsOwnIcon) {
+    engine::Object& button = Place("{template: ui/button, active: false}");
+    button.AddComponent<InternetRequiredButtonBehaviour>().Validate();
+    button.SetActive(true);
+    EXPECT_TRUE(button.Find("NoInternetIcon")->IsActiveSelf());
 }
 
 TEST_F(GateTest, TheLevelGateOpensAtItsLevel) {

@@ -136,6 +136,17 @@ TEST_F(WidgetTest, ChristmasWinsOverHalloween) {
     }
 }
 
+TEST_F(WidgetTest, ABulbBlinksAfterItsDelay) {
+    Object& bulb = Place(R"(
+        NewYear_LightbulbElement: {litBulbImage: ./Lit, initialDelay: 1, interval: 1}
+        children: [{name: Lit, active: false, Image: {}}])");
+    RunFor(0.5);
+    for (const bool lit : {false, true, false, true}) {
+        EXPECT_EQ(bulb.Find("Lit")->IsActiveSelf(), lit);
+        RunFor(1);
+    }
+}
+
 TEST_F(WidgetTest, TabsShowOnePageAndCanBeRebuilt) {
     auto& tabs = Place<TabControl>("template: ui/tabs");
     const engine::Template page = MakeTemplate("Label: {}");

@@ -1,6 +1,7 @@
 #include "navigation/buttons/gated_buttons.h"
 
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/network/internet_connection_controller.h"
 #include "foundation/time/time_utility.h"
@@ -23,6 +24,17 @@ constexpr const char* kLevelStat = "Level";
 void InternetRequiredButtonBehaviour::Describe(engine::Fields& fields) {
     fields.Required("noInternetIcon", _noInternetIcon);
     fields.Required("buttonElement", _buttonElement);
+}
+
+void InternetRequiredButtonBehaviour::Validate() {
+    if (!_buttonElement) {
+        _buttonElement = GetComponent<ButtonElement>();
+    }
+    if (!_noInternetIcon) {
+        _noInternetIcon = &engine::Object::Create("NoInternetIcon", &_buttonElement->GetObject());
+        _noInternetIcon->SetActive(false);
+        _noInternetIcon->AddComponent<engine::Image>().SetSprite(engine::Sprite::Load("icons/no_internet"));
+    }
 }
 
 void InternetRequiredButtonBehaviour::OnCreate() {

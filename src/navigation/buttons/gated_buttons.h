@@ -18,6 +18,8 @@ class ButtonElement;
 class InternetRequiredButtonBehaviour final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
+    /// Fills in what is missing, for a component added by code: this object's button, and a new hidden icon.
+    void Validate();
 
 private:
     void OnCreate() override;
