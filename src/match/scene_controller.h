@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/scene/template.h"
+#include "foundation/singletons/singleton_behaviour.h"
+
+namespace quendrix::engine {
+struct PhysicsMaterial;
+class Sun;
+} // namespace quendrix::engine
+namespace quendrix::characters {
+struct BotBehaviourConfig;
+class CharacterBehaviour;
+struct CharacterStats;
+class PlayerBodyBehaviour;
+} // namespace quendrix::characters
+
+namespace quendrix::match {
+
+class BallBehaviour;
+class GameFieldBehaviour;
+class MatchController;
+struct TeamData;
+
+/// Owns what stands in the world: the stadium, the figures behind the menu, and the running match.
+class SceneController final : public foundation::SingletonBehaviour<SceneController> {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    /// Builds the stadium of that item anew, with its sky.
+    void SetGameField(int fieldIndex);
+    void RemoveGameField();
+    /// Gives the field's characters back to the pool.
+    void ClearField();
+    GameFieldBehaviour* CurrentGameField() const { return _currentGameField.Get(); }
+
+    /// Removes the menu figures, fills the field and replaces the match controller.
+    void PrepareForMatch(const TeamData& homeTeam, const TeamData& awayTeam, int overrideTeamSize);
+    void PrepareForCoinRush();
+    /// After either of the two above.
+    engine::Event<>& MatchPrepared() { return _matchPrepared; }
+    /// The latest match's, even back in the menu. Null before the first, and while one is being constructed.
+    match::MatchController* MatchController() const { return _matchController.get(); }
+
+    /// The menu's footballer and ball. Each replaces the one before.
+    void CreateCustomizables();
+    void CreatePlayer();
+    void InstantiateBall(int ballId);
+    /// Both are null during a match.
+    characters::CharacterBehaviour* CustomizablePlayer() const { return _customizablePlayer.Get(); }
+    BallBehaviour* CustomizableBall() const { return _customizableBall.Get(); }
+    /// The showroom's body, which stands off the pitch.
+    characters::PlayerBodyBehaviour* PlayerModel() const { return _playerModel.Get(); }
+
+    /// The human's stat block for the kind of bots in use.
+    const characters::CharacterStats& GetPlayerStats() const;
+    /// These four are authored; start-up may replace their stats with the server's.
+    characters::CharacterStats& PlayerStats();
+    characters::BotBehaviourConfig& EasyBotConfig();
+    characters::BotBehaviourConfig& DefaultBotConfig();
+    characters::BotBehaviourConfig& HardBotConfig();
+
+    bool LightShadowsEnabled() const;
+    void SetLightShadowsEnabled(bool enabled);
+
+    /// Every character of a match, the human's too, is made from `BotPrefab`.
+    engine::Template PlayerPrefab;
+    engine::Template BotPrefab;
+    engine::Template CoinRushPlayer;
+    engine::Template CoinRushBot;
+    engine::Template PlayerFillBarPrefab;
+    std::shared_ptr<const engine::PhysicsMaterial> DefaultBallPhysicsMat;
+    std::shared_ptr<const engine::PhysicsMaterial> BouncyBallPhysicsMat;
+
+private:
+    engine::Ref<characters::CharacterBehaviour> _customizablePlayer;
+    engine::Ref<BallBehaviour> _customizableBall;
+    engine::Ref<characters::PlayerBodyBehaviour> _playerModel;
+    engine::Ref<GameFieldBehaviour> _currentGameField;
+    std::shared_ptr<match::MatchController> _matchController;
+    engine::Event<> _matchPrepared;
+};
+
+} // namespace quendrix::match
