@@ -62,11 +62,11 @@ private:
     static int ProgressLevel();
     bool CheckLevel(int level) const;
     void FinishGameStart();
-    bool Load(const char* key, Steps& steps) const;
+    void Load(const char* key, Steps& steps) const;
 
     void AddProgressToFinalizedDictionary(const PlayerProgress& step);
     void MergeWaitingSteps();
-    engine::Routine SendProgressRoutine(std::string steps);
+    engine::Routine SendProgressRoutine();
 
     foundation::ZanLog _log{"ZanGm", foundation::DebugLevels::Debug};
     /// By name.

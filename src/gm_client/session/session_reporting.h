@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ public:
 private:
     /// Since the last legacy report.
     struct AdTally {
+        const char* formatText;
         int count = 0;
         double revenue = 0;
     };
@@ -68,8 +70,8 @@ private:
     void MakeEntry(bool withDifference);
     void SendOutbox();
     void OnReportAnswered(MediationType type, const std::vector<std::string>& keys, const engine::HttpResponse& reply);
-    template <class Step>
-    void GuardReport(Step step);
+    /// A damaged outbox or player data ends the report with a line in the log.
+    void Guarded(const std::function<void()>& step);
     void ReportSessionForLegacyMarketing();
     AdTally* TallyOf(foundation::AdFormat adFormat);
 
@@ -85,9 +87,9 @@ private:
     bool _isSessionDataUpdateInProgress = false;
     bool _isAdOnProgress = false;
     std::optional<Backlog> _backlog;
-    AdTally _banner;
-    AdTally _interstitial;
-    AdTally _rewarded;
+    AdTally _banner{"BANNER"};
+    AdTally _interstitial{"INTER"};
+    AdTally _rewarded{"REWARDED"};
 };
 
 } // namespace quendrix::gm_client

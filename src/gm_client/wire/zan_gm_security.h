@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,8 @@ namespace quendrix::gm_client {
 /// Everything throws std::invalid_argument for an unusable key or a text that does not open.
 class ZanGmSecurity {
 public:
-    static constexpr std::size_t kKeyPrefixLength = 8;
+    /// Exactly eight ASCII characters.
+    static bool IsKeyHalf(std::string_view text);
 
     /// The prefix and the first eight characters of the token, all ASCII.
     static std::string MakeKey(std::string_view prefix, std::string_view token);
