@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
 #include "foundation/component_types.h"
+#include "gm_client/component_types.h"
 #include "navigation/component_types.h"
 #include "screens/component_types.h"
 #include "standins/recording_vibrator.h"
@@ -17,6 +18,7 @@ namespace {
 void AddComponentTypes(engine::ComponentTypes& types) {
     engine::AddComponentTypes(types);
     foundation::AddComponentTypes(types);
+    gm_client::AddComponentTypes(types);
     navigation::AddComponentTypes(types);
     screens::AddComponentTypes(types);
 }

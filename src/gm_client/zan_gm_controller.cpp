@@ -36,12 +36,9 @@ BootState& Boot() {
 
 std::string AppStoreIdFor(const GameSettings& settings) {
     switch (services::Platform::Current().kind) {
-    case services::PlatformKind::Android:
-        return ClientSettings::Current().packageId;
-    case services::PlatformKind::IOS:
-        return settings.AppStoreId;
-    default:
-        return {};
+        case services::PlatformKind::Android: return ClientSettings::Current().packageId;
+        case services::PlatformKind::IOS: return settings.AppStoreId;
+        default: return {};
     }
 }
 

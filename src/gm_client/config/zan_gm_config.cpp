@@ -50,9 +50,13 @@ void StoreDay(std::string_view key, DateTime time) {
 } // namespace
 
 ZanGmConfig::ZanGmConfig(int gameId, std::string secretKey)
-    : _gameId(gameId), _secretKey(std::move(secretKey)), _deviceId(DeviceUtility::DeviceUniqueId()),
-      _deviceModel(DeviceUtility::GetDeviceModel()), _deviceOs(DeviceUtility::GetDeviceOs()),
-      _language(engine::Culture::Device().EnglishLanguageName()), _isFirstSession(!Store().HasKey(kIsFirstSessionKey)) {
+    : _gameId(gameId),
+      _secretKey(std::move(secretKey)),
+      _deviceId(DeviceUtility::DeviceUniqueId()),
+      _deviceModel(DeviceUtility::GetDeviceModel()),
+      _deviceOs(DeviceUtility::GetDeviceOs()),
+      _language(engine::Culture::Device().EnglishLanguageName()),
+      _isFirstSession(!Store().HasKey(kIsFirstSessionKey)) {
     Store().SetString(kDeviceIdKey, _deviceId);
     if (_isFirstSession) {
         Store().SetInt(kIsFirstSessionKey, 0);
@@ -80,12 +84,9 @@ std::string ZanGmConfig::Open(std::string_view text) const {
 
 int ZanGmConfig::PlatformId() {
     switch (services::Platform::Current().kind) {
-    case services::PlatformKind::IOS:
-        return 1;
-    case services::PlatformKind::Android:
-        return 2;
-    default:
-        return ZanGm::SimulatePlatform();
+        case services::PlatformKind::IOS: return 1;
+        case services::PlatformKind::Android: return 2;
+        default: return ZanGm::SimulatePlatform();
     }
 }
 

@@ -139,9 +139,10 @@ void ZanGmPlayerProgress::ResumeProgress(int level) {
 
 void ZanGmPlayerProgress::StopProgress(const std::string& stepName, int status) {
     if (status < kFailed || status > kFailedButAdvanced) {
-        _log.Error("Stop progress could not be initiated. Please send one of the following options as status "
-                   "parameter:\n- 0: Player failed the level.\n- 1: Player succeeded the level.\n- 2: Player failed "
-                   "the level, but still increase the player's level in GM.");
+        _log.Error(
+            "Stop progress could not be initiated. Please send one of the following options as status "
+            "parameter:\n- 0: Player failed the level.\n- 1: Player succeeded the level.\n- 2: Player failed "
+            "the level, but still increase the player's level in GM.");
         return;
     }
     std::optional<PlayerProgress> step = _nonFinalized.TryGetValue(stepName);

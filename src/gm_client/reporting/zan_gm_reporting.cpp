@@ -111,7 +111,8 @@ engine::Routine ZanGmReporting::UpdatePlayerAttributionRoutine() {
     }
     engine::HttpResponse response;
     co_await ZanGmHelper::Exchange("/updatePlayerAppsFlyerAttributes",
-                                   FormWith("conversionData", ZanGmConfig::ConversionData()), kTimeoutSeconds, response);
+                                   FormWith("conversionData", ZanGmConfig::ConversionData()), kTimeoutSeconds,
+                                   response);
     if (const ServerResult result = ZanGmHelper::ResultIfOk(response)) {
         ZanGmConfig::SetIsAttributionUpdated(true);
         StoreReferral(result.members);
@@ -181,7 +182,8 @@ engine::Routine ZanGmReporting::UpdatePlayerAdvertisingIdRoutine(bool skipAdvert
         co_return;
     }
     engine::HttpResponse response;
-    co_await ZanGmHelper::Exchange("/updatePlayerAdvertiserId", FormWith("advertiserId", id), kTimeoutSeconds, response);
+    co_await ZanGmHelper::Exchange("/updatePlayerAdvertiserId", FormWith("advertiserId", id), kTimeoutSeconds,
+                                   response);
     if (response.status == kHttpOk) {
         ZanGmConfig::SetIsAdvertisingIdUpdated(true);
     } else {

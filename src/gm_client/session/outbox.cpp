@@ -51,8 +51,8 @@ MediationType SentSessionDataContainer::GetFirstOrDefaultMediationType() const {
     return ZanGmConfig::MediationType();
 }
 
-std::vector<SentSessionData>
-SentSessionDataContainer::GetSentSessionDataCollectionByMediationType(MediationType mediationType) const {
+std::vector<SentSessionData> SentSessionDataContainer::GetSentSessionDataCollectionByMediationType(
+    MediationType mediationType) const {
     const SentSessionDataCollection* collection = SentSessionDataCollectionByMediationType.Find(mediationType);
     return collection != nullptr ? collection->SentImpressionDataList : std::vector<SentSessionData>();
 }
@@ -78,7 +78,8 @@ void SentSessionDataContainer::AddSessionDataList(MediationType mediationType,
 
 void SentSessionDataContainer::RemoveSessionData(MediationType mediationType, std::string_view key) {
     auto& entries = SentSessionDataCollectionByMediationType[mediationType].SentImpressionDataList;
-    const auto last = std::find_if(entries.rbegin(), entries.rend(), [&](const auto& entry) { return entry.Key == key; });
+    const auto last =
+        std::find_if(entries.rbegin(), entries.rend(), [&](const auto& entry) { return entry.Key == key; });
     if (last != entries.rend()) {
         entries.erase(std::prev(last.base()));
     }

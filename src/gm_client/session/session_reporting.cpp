@@ -148,14 +148,10 @@ void ZanGmSessionReporting::UpdateEstimatedAdRevenue(double revenue, AdFormat ad
 
 ZanGmSessionReporting::AdTally* ZanGmSessionReporting::TallyOf(AdFormat adFormat) {
     switch (adFormat) {
-    case AdFormat::Banner:
-        return &_banner;
-    case AdFormat::Interstitial:
-        return &_interstitial;
-    case AdFormat::RewardedVideo:
-        return &_rewarded;
-    default:
-        return nullptr;
+        case AdFormat::Banner: return &_banner;
+        case AdFormat::Interstitial: return &_interstitial;
+        case AdFormat::RewardedVideo: return &_rewarded;
+        default: return nullptr;
     }
 }
 
