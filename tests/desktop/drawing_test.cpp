@@ -1,0 +1,168 @@
+#include "desktop/graphics/graphics.h"
+#include "desktop/window/gl_context.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "support/engine_test.h"
+
+namespace quendrix::desktop {
+namespace {
+
+using namespace engine;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(Looks, expected, "") {
+    *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return glm::distance(Rgb(arg), Rgb(expected)) < 0.06F;
+}
+
+class DrawingTest : public support::EngineTest {
+protected:
+    DrawingTest() { Screen::SetDisplay(108, 192, 160); }
+    ~DrawingTest() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
+
+    Picture Capture(const Frame& frame) { return _graphics.Capture(frame); }
+    /// By screen point: y upward.
+    Color Pixel(const Frame& frame, const Vec2& point) {
+        return Capture(frame).At(FloorToInt(point.x), Screen::Height() - 1 - FloorToInt(point.y));
+    }
+    Color Pixel(const Vec2& point) { return Pixel(Frame::Collect(), point); }
+    Color Seen(const Vec3& world) { return Pixel(Camera::Main()->WorldToScreenPoint(world)); }
+
+    /// Opaque inside a clear frame two pixels wide: red above, blue below.
+    static Sprite FramedSprite() {
+        Picture picture = Picture::Blank(8, 8);
+        for (int y = 2; y < 6; ++y) {
+            for (int x = 2; x < 6; ++x) {
+                picture.Row(y)[4 * x + (y < 4 ? 0 : 2)] = picture.Row(y)[4 * x + 3] = 255;
+            }
+        }
+        return {.texture = std::make_shared<Texture>(picture), .border = {3, 3, 3, 3}};
+    }
+
+private:
+    GlContext _context;
+    Graphics _graphics;
+};
+
+TEST_F(DrawingTest, TheGroundShowsItsOwnColourAndOverlappingShadowsDarkenItOnce) {
+    Load("{position: [0, 6, -12], rotation: [20, 0, 0], components: {Camera: {}}}");
+    Load("{rotation: [90, 0, 0], components: {Sun: {}}}");
+    Load("components: {Renderer: {model: {shapes: [{shape: quad, size: 30, color: grass},"
+         "{shape: box, size: [3, 0.2, 3], position: [0, 4, 0], repeat: {count: 2, step: [0, 1, 0]}}]}}}");
+    const Color grass = *Color::FromHex("#5CC244");
+    for (const int quality : {Screen::kMediumQuality, Screen::kHighQuality}) {
+        Screen::SetQualityLevel(quality);
+        EXPECT_THAT(Seen({0, 0, -4}), Looks(grass));
+        EXPECT_THAT(Seen({0, 0, 0}), Looks(grass * Sky::Current().shadow));
+        EXPECT_GT(Seen({0, 12, 40}).b, 0.95F);
+    }
+}
+
+TEST_F(DrawingTest, EdgesAreSmoothAboveTheLowestQuality) {
+    Load("{position: [0, 0, -5], components: {Camera: {background: black}}}");
+    Load("components: {Renderer: {material: {glow: 1}, model: {shape: box, size: [9, 4, 0.1], position: [0, -2, 0],"
+         "rotation: [0, 0, 20]}}}");
+    const auto grays = [&] {
+        const Picture picture = Capture(Frame::Collect());
+        return std::ranges::count_if(picture.pixels, [](uint8_t value) { return value > 40 && value < 215; }) / 3;
+    };
+    EXPECT_GT(grays(), 50);
+    Screen::SetQualityLevel(Screen::kHighQuality);
+    EXPECT_GT(grays(), 50);
+    Screen::SetQualityLevel(Screen::kLowQuality);
+    EXPECT_EQ(grays(), 0);
+}
+
+TEST_F(DrawingTest, SlicesKeepTheirBorderAndMasksAndClipsCut) {
+    const Sprite sprite = FramedSprite();
+    Frame frame{.lists = {{}}};
+    DrawList& list = frame.lists[0];
+    list.AddSliced(sprite, {{0, 100}, {100, 180}}, kWhite, 2);
+    list.SetTransform(Compose({50, 50, 0}, kNoRotation, Vec3(2)));
+    list.PushClip({{-50, -50}, {10, 50}});
+    list.PushMask(sprite, {{-20, -20}, {20, 20}});
+    list.AddQuad(nullptr, {{-25, -25}, {25, 25}}, kGreen);
+    list.Pop();
+    list.Pop();
+    list.AddQuad(nullptr, {{20, 20}, {25, 24}}, kWhite.WithAlpha(0.5F));
+
+    const std::vector<std::pair<Vec2, Color>> expected{
+        {{1, 170}, kBlack}, {{6, 170}, kRed},   {{93, 110}, kBlue}, {{11, 50}, kBlack},
+        {{17, 50}, kGreen}, {{68, 50}, kGreen}, {{72, 50}, kBlack}, {{95, 94}, kWhite * 0.5F}};
+    for (const auto& [point, color] : expected) {
+        EXPECT_THAT(Pixel(frame, point), Looks(color)) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(DrawingTest, AnEditedTextureIsDrawnAnew) {
+    const Sprite sprite = FramedSprite();
+    Frame frame{.lists = {{}}};
+    frame.lists[0].AddQuad(sprite.texture.get(), {{0, 0}, {80, 80}}, kWhite);
+    EXPECT_THAT(Pixel(frame, {40, 50}), Looks(kRed));
+    std::ranges::fill(sprite.texture->Edit().pixels, 255);
+    EXPECT_THAT(Pixel(frame, {40, 50}), Looks(kWhite));
+}
+
+TEST_F(DrawingTest, CamerasAndPortraitsDrawUprightIntoImagesOnAClearBackground) {
+    Assets::AddText("pole.yaml", "{materials: {main: {glow: 1}}, shapes: [{shape: box, position: [0, 0.5, 0], "
+                                 "color: '#FF0000'}, {shape: box, position: [0, -0.5, 0], color: '#0000FF'}]}");
+    Load("components: {Renderer: {model: pole}}");
+    const Object& camera = Load("{position: [0, 0, -3], components: {Camera: {textureSize: [64, 64], "
+                                "background: clear}}}");
+    const SpritePtr portrait = Field{&Assets::Data(MakeTemplate("{model: pole, yaw: 0}").Name())}.As<SpritePtr>();
+    for (const auto& texture : {camera.GetComponent<Camera>()->TargetTexture(), portrait->texture}) {
+        Frame frame = Frame::Collect();
+        DrawList& list = frame.lists.emplace_back();
+        list.AddQuad(nullptr, {{0, 0}, {100, 100}}, kGreen);
+        list.AddQuad(texture.get(), {{0, 0}, {100, 100}}, kWhite);
+        EXPECT_THAT(Pixel(frame, {50, 70}), Looks(kRed));
+        EXPECT_THAT(Pixel(frame, {50, 30}), Looks(kBlue));
+        EXPECT_THAT(Pixel(frame, {5, 50}), Looks(kGreen));
+    }
+}
+
+TEST_F(DrawingTest, AWorldCanvasIsHiddenByWhatStandsBeforeIt) {
+    Load("{position: [0, 0, -10], components: {Camera: {background: black}}}");
+    Load("{rect: {size: [4, 4]}, components: {Canvas: {world: true}, Image: {color: '#00FF00'}}}");
+    Load("{position: [0, 0, -2], components: {Renderer: {model: {shape: box}, material: {glow: 1}}}}");
+    RunFrames();
+    EXPECT_THAT(Seen({0, 0, 0}), Looks(kWhite));
+    EXPECT_THAT(Seen({1.5F, 1.5F, 0}), Looks(kGreen));
+    EXPECT_THAT(Seen({0, 2.5F, 0}), Looks(kBlack));
+}
+
+TEST_F(DrawingTest, WhatAKernelWritesCanBeDrawn) {
+    Assets::AddText("shaders/paint.comp", R"(
+        layout(local_size_x = 1) in;
+        layout(std430, binding = 1) buffer Paint { vec4 paint; };
+        layout(std430, binding = 2) buffer Arguments { int counts[4]; };
+        uniform vec4 added;
+        void main() {
+        #ifdef KERNEL_Add
+            paint += added;
+            counts[1] = 1;
+        #endif
+        })");
+    Assets::AddText("shaders/cover.vert", R"(#include "cover.glsl"
+        layout(std430, binding = 0) readonly buffer Paint { vec4 paint; };
+        out vec4 color;
+        void main() { gl_Position = vec4(CoverCorner(), 0.0, 1.0); color = paint; })");
+    Assets::AddText("shaders/cover.frag", "in vec4 color; out vec4 result; void main() { result = color; }");
+    const auto paint = std::make_shared<ComputeBuffer>(1, sizeof(Vec4));
+    const auto arguments = std::make_shared<ComputeBuffer>(4, sizeof(int));
+    paint->SetData(std::array{Vec4(1, 0, 0, 1)});
+    arguments->SetData(std::array{3});
+
+    Load("components: {Camera: {background: black}}");
+    Frame frame = Frame::Collect();
+    frame.views[0].procedural.push_back({.shader = "cover", .inputs = {{"Paint", paint}}, .arguments = arguments});
+    EXPECT_THAT(Pixel(frame, {50, 50}), Looks(kBlack));
+    ComputeShader{"paint", {{"Paint", paint}, {"Arguments", arguments}, {"added", Vec4(0, 1, 0, 0)}}}.Dispatch("Add", 1);
+    EXPECT_THAT(Pixel(frame, {50, 50}), Looks(Color{1, 1, 0}));
+}
+
+} // namespace
+} // namespace quendrix::desktop

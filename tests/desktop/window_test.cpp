@@ -1,0 +1,133 @@
+#include "desktop/window/window.h"
+
+#include <csignal>
+#include <thread>
+
+#include "desktop/window/frame_pacer.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/ui/input/input.h"
+#include "support/engine_test.h"
+#include "support/virtual_display.h"
+
+namespace quendrix::desktop {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using support::VirtualDisplay;
+
+struct DragPad final : Component, PointerDragHandler {
+    void OnBeginDrag(const PointerEvent& /*event*/) override {}
+    void OnDrag(const PointerEvent& /*event*/) override {}
+    void OnEndDrag(const PointerEvent& event) override { dragged = event.position - event.pressPosition; }
+
+    std::optional<Vec2> dragged;
+};
+
+constexpr const char* kScene = R"(
+children:
+  - {name: Camera, position: [0, 3, -9], rotation: [12, 0, 0], components: {Camera: {}}}
+  - name: Pitch
+    components:
+      Renderer:
+        model:
+          shapes:
+            - {shape: quad, size: 60, color: grass}
+            - {shape: capsule, height: 2, position: [1, 1, 0], color: alert, mirror: x}
+  - name: Canvas
+    components: {Canvas: {}}
+    children:
+      - {name: Title, rect: {position: [0, 500], size: [1000, 200]}, components: {Label: {style: title, text: "Goal ゴール هدف"}}}
+      - {name: Corner, rect: {anchor: top-left, pivot: [0, 1], size: [200, 200]}, components: {Image: {sprite: app/icon}, DragPad: {}}}
+      - {name: Beside, rect: {anchor: top-left, pivot: [0, 1], position: [200, 0], size: [200, 200]}, components: {Image: {sprite: app/icon}, DragPad: {}}}
+)";
+
+class WindowTest : public support::EngineTest {
+protected:
+    static void OnWindow(const std::string& commands) { VirtualDisplay::Do("search --name '^Test$' " + commands); }
+
+    /// The X server works beside the test, so this waits in real time.
+    bool Await(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 1000 && !condition(); ++tries) {
+            std::this_thread::sleep_for(10ms);
+            window.DeliverEvents(App());
+            RunFrames();
+            window.Draw();
+        }
+        return condition();
+    }
+
+    VirtualDisplay display{{1280, 1024}};
+    Window window{"Test", "app/icon", glm::ivec2(540, 960)};
+};
+
+TEST_F(WindowTest, AMouseDragLandsOnTheRightElementAtAnySize) {
+    Types().Add<DragPad>();
+    Object& scene = Load(kScene);
+    auto& corner = *scene.Find("$Corner")->GetComponent<DragPad>();
+    auto& beside = *scene.Find("$Beside")->GetComponent<DragPad>();
+    const auto drag = [&](int x, int y) {
+        corner.dragged = beside.dragged = std::nullopt;
+        OnWindow(fmt::format("mousemove --window %1 {} {} mousedown 1 mousemove_relative 30 80 mouseup 1", x, y));
+        ASSERT_TRUE(Await([&] { return corner.dragged || beside.dragged; }));
+    };
+
+    EXPECT_EQ(Screen::Size(), Vec2(540, 960));
+    drag(97, 97);
+    EXPECT_EQ(corner.dragged, Vec2(30, -80));
+    drag(103, 3);
+    EXPECT_EQ(beside.dragged, Vec2(30, -80));
+
+    // Wider than portrait: the picture lies between bars of 265 pixels, and each pad is 50 wide.
+    OnWindow("windowsize %1 800 480");
+    ASSERT_TRUE(Await([] { return Screen::Size() == Vec2(270, 480); }));
+    drag(265 + 47, 47);
+    EXPECT_EQ(corner.dragged, Vec2(30, -80));
+    drag(265 + 53, 3);
+    EXPECT_EQ(beside.dragged, Vec2(30, -80));
+}
+
+TEST_F(WindowTest, KeysFocusAndSignalsReachTheApplication) {
+    OnWindow("windowfocus --sync %1");
+    VirtualDisplay::Do("key Escape");
+    EXPECT_TRUE(Await([] { return Input::WasKeyPressed(Key::Back); }));
+
+    OnWindow("windowunmap %1");
+    EXPECT_TRUE(Await([] { return !Application::HasFocus() && Application::IsPaused(); }));
+    OnWindow("windowmap --sync %1 windowfocus %1");
+    EXPECT_TRUE(Await([] { return Application::HasFocus() && !Application::IsPaused(); }));
+
+    const auto frames = Time::FrameCount();
+    Application::On(Phase::Update).Subscribe(this, [&] {
+        if (Time::FrameCount() == frames + 3) {
+            std::raise(SIGTERM);
+        }
+    });
+    window.Run(App());
+    EXPECT_EQ(Time::FrameCount(), frames + 3);
+}
+
+using NoDisplayTest = support::EngineTest;
+
+TEST_F(NoDisplayTest, TheWindowSaysSo) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_THAT([] { Window("Test", "app/icon", std::nullopt); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+}
+
+TEST(FramePacerTest, KeepsAnEvenBeatAndDoesNotRaceAfterAStall) {
+    FramePacer pacer;
+    const FramePacer::TimePoint start(100s);
+    pacer.NextFrameDue(start, 50);
+    EXPECT_EQ(pacer.NextFrameDue(start + 3ms, 50), start + 20ms);
+    EXPECT_EQ(pacer.NextFrameDue(start + 37ms, 50), start + 40ms);
+    EXPECT_EQ(pacer.NextFrameDue(start + 500ms, 50), start + 500ms);
+    EXPECT_EQ(pacer.NextFrameDue(start + 501ms, 50), start + 520ms);
+    EXPECT_EQ(pacer.NextFrameDue(start + 521ms, 0), start + 521ms);
+}
+
+} // namespace
+} // namespace quendrix::desktop

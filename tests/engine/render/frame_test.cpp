@@ -1,0 +1,76 @@
+#include "engine/render/frame.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "support/engine_test.h"
+
+namespace quendrix::engine {
+namespace {
+
+class FrameTest : public support::EngineTest {
+protected:
+    static View MainView() { return Frame::Collect().views.at(0); }
+    static size_t Triangles() { return MainView().opaque.at(0).mesh->Shape().indices.size() / 3; }
+
+    Camera& camera = *Load("{position: [0, 2, 0], components: {Camera: {}}}").GetComponent<Camera>();
+    Object& ball = Load("{position: [0, 2, 10], components: {Renderer: {model: {shape: sphere}}}}");
+};
+
+TEST_F(FrameTest, LeavesOutWhatTheCameraCannotSee) {
+    EXPECT_EQ(MainView().opaque.size(), 1U);
+    ball.SetLayer(Layers::Index("Ball"));
+    camera.SetCullingMask(~LayerMask::Of({"Ball"}));
+    EXPECT_TRUE(MainView().opaque.empty());
+
+    camera.SetCullingMask(LayerMask::All());
+    for (const Vec3& hidden : {Vec3(0, 2, -10), Vec3(9, 2, 10), Vec3(0, 2, 900)}) {
+        ball.SetPosition(hidden);
+        EXPECT_TRUE(MainView().opaque.empty());
+    }
+    ball.Destroy();
+    RunFrames();
+    EXPECT_TRUE(MainView().shadows.empty());
+}
+
+TEST_F(FrameTest, ABallAboveThePictureStillCastsItsShadowIntoIt) {
+    ball.SetPosition({-5, 12, 4});
+    EXPECT_TRUE(MainView().opaque.empty());
+    EXPECT_EQ(MainView().shadows.size(), 1U);
+    Screen::SetQualityLevel(Screen::kLowQuality);
+    EXPECT_TRUE(MainView().shadows.empty());
+}
+
+TEST_F(FrameTest, TheGroundAndItsPaintCastNoShadow) {
+    ball.SetActive(false);
+    Load("components: {Renderer: {model: {shapes: [{shape: box, size: [50, 1, 50], position: [0, -0.49, 0]},"
+         "{shape: disc, position: [0, 0.02, 10]}]}}}");
+    EXPECT_FALSE(MainView().opaque.empty());
+    EXPECT_TRUE(MainView().shadows.empty());
+}
+
+TEST_F(FrameTest, DetailFollowsTheSizeOnTheScreen) {
+    ball.SetPosition({0, 2, 40});
+    const size_t far = Triangles();
+    ball.SetLocalScale(Vec3(16));
+    EXPECT_GT(Triangles(), 8 * far);
+    EXPECT_LT(far, 150U);
+}
+
+TEST_F(FrameTest, ScreenPointsIgnoreTheResolution) {
+    Screen::SetResolution(270, 480);
+    EXPECT_EQ(MainView().eye.Pixels(), Vec2(270, 480));
+
+    const Vec3 world(1, 3, 10);
+    const Vec3 point = camera.WorldToScreenPoint(world);
+    const Vec4 clip = MainView().eye.WorldToClip() * Vec4(world, 1);
+    EXPECT_LT(glm::distance(Vec2(point), (Vec2(clip) / clip.w + 1.0F) / 2.0F * Vec2(540, 960)), 0.01F);
+    EXPECT_GT(point.x, 270);
+    EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(point), world), 1e-4F);
+
+    Screen::SetDisplay(1080, 1920, 160);
+    EXPECT_EQ(Screen::Resolution(), glm::ivec2(540, 960));
+}
+
+} // namespace
+} // namespace quendrix::engine

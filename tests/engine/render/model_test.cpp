@@ -1,0 +1,104 @@
+#include "engine/render/model/model.h"
+
+#include <set>
+
+#include "support/engine_test.h"
+
+namespace quendrix::engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ModelTest : public support::EngineTest {
+protected:
+    ModelPtr Read(const std::string& yaml) { return Assets::Load<Model>(MakeTemplate(yaml).Name()); }
+
+    static const Geometry& Finest(const ModelPtr& model) { return model->Parts().at(0).MeshWithin(0).Shape(); }
+
+    /// Right only for a surface that is closed and wound outward; measured away from the origin so that holes show.
+    static float Volume(const Geometry& geometry) {
+        double sum = 0;
+        for (size_t i = 0; i < geometry.indices.size(); i += 3) {
+            const auto at = [&](size_t corner) { return geometry.vertices[geometry.indices[corner]].position + 3.0F; };
+            sum += glm::dot(at(i), glm::cross(at(i + 1) - at(i), at(i + 2) - at(i))) / 6;
+        }
+        return static_cast<float>(sum);
+    }
+};
+
+TEST_F(ModelTest, SolidsAreClosedAndFaceOutward) {
+    const float ball = 4 * kPi / 3;
+    const std::vector<std::pair<std::string, float>> cases{
+        {"shape: box, size: [1, 2, 3]", 6},
+        {"shape: box, size: 3, round: 1", 1 + 6 + 3 * kPi + ball},
+        {"shape: sphere, size: [2, 4, 2]", 2 * ball},
+        {"shape: dome, radius: 1", ball / 2},
+        {"shape: capsule, radius: 1, height: 5", ball + 3 * kPi},
+        {"shape: cylinder, radius: 1, height: 2, round: 0.05", 2 * kPi},
+        {"shape: cylinder, radius: 1, sides: 4", 2},
+        {"shape: cone, radius: 1, height: 3", kPi},
+        {"shape: torus, radius: 3, thickness: 2", 6 * kPi * kPi},
+        {"shape: torus, radius: 3, thickness: 2, arc: 180", 3 * kPi * kPi + ball},
+        {"shape: lathe, points: [[0, 0], [1, 0], [1, 2], [0, 2]]", 2 * kPi},
+        {"shape: lathe, points: [[0, 2], [1, 2], [1, 0], [0, 0]]", 2 * kPi},
+        {"shape: extrusion, thickness: 1, points: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]]", 3},
+        {"shape: tube, radius: 1, points: [[0, 0, 0], [0, 0, -3]]", ball + 3 * kPi},
+        {"shape: box, position: [1, 0, 0], mirror: x", 2},
+    };
+    for (const auto& [fields, volume] : cases) {
+        EXPECT_NEAR(Volume(Finest(Read("{" + fields + "}"))), volume, volume * 0.015F) << fields;
+    }
+}
+
+TEST_F(ModelTest, CopiesRepeatThenTurnThenMirror) {
+    const ModelPtr model = Read("{shape: box, position: [1, 1, 0], repeat: {count: 2, step: [2, 0, 0]}, "
+                                "ring: {count: 4}, mirror: y}");
+    EXPECT_NEAR(Volume(Finest(model)), 16, 0.01F);
+    EXPECT_LT(glm::distance(model->Extent().max, Vec3(3.5F, 1.5F, 3.5F)), 1e-4F);
+    EXPECT_LT(glm::distance(model->Extent().min, -model->Extent().max), 1e-4F);
+}
+
+TEST_F(ModelTest, AnIncludeTakesItsOverridesAndNothingElseFromOutside) {
+    Assets::AddText("hat.yaml", "{palette: {felt: black, band: white}, shapes: [{shape: box, color: felt}, "
+                                "{shape: box, color: band}]}");
+    const Geometry& hat = Finest(Read("{palette: {team: '#FF0000', band: '#00FF00'}, "
+                                      "shapes: [{model: hat, palette: {felt: team}}]}"));
+    EXPECT_EQ(hat.vertices.front().color, (Color{1, 0, 0}));
+    EXPECT_EQ(hat.vertices.back().color, kWhite);
+}
+
+TEST_F(ModelTest, ACrowdIsAFewPartsWhoseMembersDiffer) {
+    const ModelPtr crowd = Read("{shape: sphere, color: {any: [white, black]}, hop: 1, "
+                                "repeat: {count: 40, step: [1, 0, 0]}}");
+    EXPECT_THAT(crowd->Parts().size(), testing::AllOf(testing::Gt(1U), testing::Lt(6U)));
+    EXPECT_FLOAT_EQ(crowd->Extent().max.y, 1.5F);
+    std::set<float> shades;
+    std::set<float> phases;
+    for (const MeshVertex& vertex : Finest(crowd).vertices) {
+        shades.insert(vertex.color.r);
+        phases.insert(vertex.hop.y);
+    }
+    EXPECT_EQ(shades.size(), 2U);
+    EXPECT_GT(phases.size(), 5U);
+}
+
+TEST_F(ModelTest, MistakesAreRefusedWhenItIsRead) {
+    Assets::AddText("hat.yaml", "{shape: box}");
+    Assets::AddText("loop.yaml", "{shapes: [{model: loop}]}");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"{shape: box, radius: 1}", "unknown field 'radius'"},
+        {"{shape: extrusion, points: [[0, 0], [1, 1]]}", "needs more 'points'"},
+        {"{shape: box, color: felt}", "'felt' is not a colour"},
+        {"{shape: box, material: gold}", "'gold' is not among"},
+        {"{model: hat, palette: {felt: white}}", "has no 'felt'"},
+        {"{model: loop}", "includes itself"},
+        {"{color: white}", "expected 'shape'"},
+    };
+    for (const auto& mistake : cases) {
+        EXPECT_THAT([&] { Read(mistake.first); }, ThrowsMessage<AssetError>(HasSubstr(mistake.second)));
+    }
+}
+
+} // namespace
+} // namespace quendrix::engine
