@@ -5,20 +5,30 @@ uniform vec2 pixel;
 in vec2 texel;
 out vec4 result;
 
-#ifdef SMOOTHED
-float Brightness(vec2 offset) {
-    return dot(textureLod(picture, texel + offset * pixel, 0.0).rgb, vec3(0.4, 0.45, 0.15));
+vec4 Read(vec2 offset) {
+    return textureLod(picture, texel + offset * pixel, 0.0);
 }
-#endif
+
+vec2 Change(vec2 value) {
+    return vec2(dFdx(value.x), dFdy(value.y));
+}
+
+// Pixels are shaded in blocks of two by two, which can see each other's values. So if each reads its own outer
+// corner, one read for each pixel covers the block and all that surrounds it.
+vec2 BrightnessSlope() {
+    vec2 axes = sign(Change(texel));
+    vec2 parity = floor(fract(gl_FragCoord.xy * 0.5) * 2.0);
+    vec2 outward = (parity - 0.5) * Change(parity) * axes;
+    return Change(vec2(dot(Read(outward).rgb, vec3(0.4, 0.45, 0.15)))) * axes;
+}
 
 void main() {
 #ifdef SMOOTHED
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(-0.5, 0.5)) - Brightness(vec2(0.5, -0.5));
-    vec2 along = vec2(rising + falling, falling - rising);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.35 * pixel;
-    result = 0.5 * (textureLod(picture, texel - along, 0.0) + textureLod(picture, texel + along, 0.0));
+    vec2 slope = BrightnessSlope();
+    vec2 along = vec2(-slope.y, slope.x) / (min(abs(slope.x), abs(slope.y)) + 0.03);
+    along = clamp(along, -2.5, 2.5) * 0.3;
+    result = 0.5 * (Read(-along) + Read(along));
 #else
-    result = textureLod(picture, texel, 0.0);
+    result = Read(vec2(0.0));
 #endif
 }

@@ -25,6 +25,12 @@ engine::Picture Upright(const engine::Picture& read) {
 
 } // namespace
 
+Graphics::Graphics() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _inSoftware = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    Attach(this);
+}
+
 void Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
     _resources.Sweep();
     std::erase_if(_targets, [&](const auto& target) {
@@ -75,7 +81,9 @@ void Graphics::DrawNewPortraits(const engine::Frame& frame) {
 }
 
 void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality) {
-    const SceneTarget& target = TargetFor(view, quality == Screen::kHighQuality);
+    // Multisampling looks best and costs a graphics card next to nothing; in software a filter is cheaper.
+    const bool multisampled = quality >= (_inSoftware ? Screen::kHighQuality : Screen::kMediumQuality);
+    const SceneTarget& target = TargetFor(view, multisampled);
     target.Whole().Bind();
     _scene.Draw(view, frame.time);
     for (const engine::DrawList& list : frame.lists) {
@@ -92,7 +100,7 @@ void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, co
         Surface{*_textureFramebuffer, {0, 0}, view.target->Size()}.Bind();
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resources.NameOf(*view.target), 0);
     }
-    Finish(drawn, view, quality == Screen::kMediumQuality);
+    Finish(drawn, view, quality > Screen::kLowQuality && !multisampled);
 }
 
 void Graphics::Finish(GLuint drawn, const engine::View& view, bool smoothed) {

@@ -11,7 +11,7 @@ namespace quendrix::desktop {
 /// Draws frames with the OpenGL ES context that is current, which must outlive it.
 class Graphics final : public engine::ComputeDevice {
 public:
-    Graphics() { Attach(this); }
+    Graphics();
     ~Graphics() { Attach(nullptr); }
 
     /// `surface` stands for the screen.
@@ -27,6 +27,7 @@ private:
     void Finish(GLuint drawn, const engine::View& view, bool smoothed);
     SceneTarget& TargetFor(const engine::View& view, bool multisampled);
 
+    bool _inSoftware = false;
     Programs _programs;
     Resources _resources;
     ScenePass _scene{_programs, _resources};

@@ -30,9 +30,11 @@ DrawList EveryKindOfBatch(const Sprite& sprite, const Texture& glyphs) {
 
 } // namespace
 
-void WarmUp(Graphics& graphics, const Surface& surface) {
+void WarmUp(Graphics& graphics) {
     // Not a power of two, as few real pictures are: drivers tell the two kinds apart.
-    const Sprite sprite{.texture = std::make_shared<Texture>(Picture::Blank(3, 3))};
+    constexpr int kSide = 3;
+    const Surface surface{.size = {kSide, kSide}};
+    const Sprite sprite{.texture = std::make_shared<Texture>(Picture::Blank(kSide, kSide))};
     const Texture glyphs(Picture::Blank(4, 4, PixelFormat::Gray));
     const Mesh triangle({{{{0, 0, 2}}, {{0, 1, 2}}, {{1, 0, 2}}}, {0, 1, 2}});
     const std::vector<Material> materials = EveryKindOfMaterial(sprite.texture);

@@ -78,7 +78,7 @@ Window::Window(const std::string& title, const std::string& icon, const std::opt
     SDL_SetWindowMinimumSize(window, kUsualSize.x / 4, kUsualSize.y / 4);
     SetIcon(window, icon);
     Measure();
-    WarmUp(*_graphics, {0, {0, 0}, {1, 1}});
+    WarmUp(*_graphics);
     SDL_ShowWindow(window);
 }
 

@@ -12,7 +12,7 @@ public:
     static constexpr int kLowQuality = 0;
     /// Shadows and smooth edges; the default.
     static constexpr int kMediumQuality = 1;
-    /// Smoother edges still, at a price.
+    /// The smoothest edges, even where they are costly.
     static constexpr int kHighQuality = 2;
 
     static int Width();
