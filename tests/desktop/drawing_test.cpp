@@ -50,8 +50,9 @@ private:
 TEST_F(DrawingTest, TheGroundShowsItsOwnColourAndOverlappingShadowsDarkenItOnce) {
     Load("{position: [0, 6, -12], rotation: [20, 0, 0], components: {Camera: {}}}");
     Load("{rotation: [90, 0, 0], components: {Sun: {}}}");
-    Load("components: {Renderer: {model: {shapes: [{shape: quad, size: 30, color: grass},"
-         "{shape: box, size: [3, 0.2, 3], position: [0, 4, 0], repeat: {count: 2, step: [0, 1, 0]}}]}}}");
+    Load(
+        "components: {Renderer: {model: {shapes: [{shape: quad, size: 30, color: grass},"
+        "{shape: box, size: [3, 0.2, 3], position: [0, 4, 0], repeat: {count: 2, step: [0, 1, 0]}}]}}}");
     const Color grass = *Color::FromHex("#5CC244");
     for (const int quality : {Screen::kMediumQuality, Screen::kHighQuality}) {
         Screen::SetQualityLevel(quality);
@@ -63,8 +64,9 @@ TEST_F(DrawingTest, TheGroundShowsItsOwnColourAndOverlappingShadowsDarkenItOnce)
 
 TEST_F(DrawingTest, EdgesAreSmoothAboveTheLowestQuality) {
     Load("{position: [0, 0, -5], components: {Camera: {background: black}}}");
-    Load("components: {Renderer: {material: {glow: 1}, model: {shape: box, size: [9, 4, 0.1], position: [0, -2, 0],"
-         "rotation: [0, 0, 20]}}}");
+    Load(
+        "components: {Renderer: {material: {glow: 1}, model: {shape: box, size: [9, 4, 0.1], position: [0, -2, 0],"
+        "rotation: [0, 0, 20]}}}");
     const auto grays = [&] {
         const Picture picture = Capture(Frame::Collect());
         return std::ranges::count_if(picture.pixels, [](uint8_t value) { return value > 40 && value < 215; }) / 3;
@@ -89,9 +91,9 @@ TEST_F(DrawingTest, SlicesKeepTheirBorderAndMasksAndClipsCut) {
     list.Pop();
     list.AddQuad(nullptr, {{20, 20}, {25, 24}}, kWhite.WithAlpha(0.5F));
 
-    const std::vector<std::pair<Vec2, Color>> expected{
-        {{1, 170}, kBlack}, {{6, 170}, kRed},   {{93, 110}, kBlue}, {{11, 50}, kBlack},
-        {{17, 50}, kGreen}, {{68, 50}, kGreen}, {{72, 50}, kBlack}, {{95, 94}, kWhite * 0.5F}};
+    const std::vector<std::pair<Vec2, Color>> expected{{{1, 170}, kBlack}, {{6, 170}, kRed},         {{93, 110}, kBlue},
+                                                       {{11, 50}, kBlack}, {{17, 50}, kGreen},       {{68, 50}, kGreen},
+                                                       {{72, 50}, kBlack}, {{95, 94}, kWhite * 0.5F}};
     for (const auto& [point, color] : expected) {
         EXPECT_THAT(Pixel(frame, point), Looks(color)) << point.x << ", " << point.y;
     }
@@ -107,11 +109,13 @@ TEST_F(DrawingTest, AnEditedTextureIsDrawnAnew) {
 }
 
 TEST_F(DrawingTest, CamerasAndPortraitsDrawUprightIntoImagesOnAClearBackground) {
-    Assets::AddText("pole.yaml", "{materials: {main: {glow: 1}}, shapes: [{shape: box, position: [0, 0.5, 0], "
-                                 "color: '#FF0000'}, {shape: box, position: [0, -0.5, 0], color: '#0000FF'}]}");
+    Assets::AddText("pole.yaml",
+                    "{materials: {main: {glow: 1}}, shapes: [{shape: box, position: [0, 0.5, 0], "
+                    "color: '#FF0000'}, {shape: box, position: [0, -0.5, 0], color: '#0000FF'}]}");
     Load("components: {Renderer: {model: pole}}");
-    const Object& camera = Load("{position: [0, 0, -3], components: {Camera: {textureSize: [64, 64], "
-                                "background: clear}}}");
+    const Object& camera = Load(
+        "{position: [0, 0, -3], components: {Camera: {textureSize: [64, 64], "
+        "background: clear}}}");
     const SpritePtr portrait = Field{&Assets::Data(MakeTemplate("{model: pole, yaw: 0}").Name())}.As<SpritePtr>();
     for (const auto& texture : {camera.GetComponent<Camera>()->TargetTexture(), portrait->texture}) {
         Frame frame = Frame::Collect();
@@ -160,7 +164,8 @@ TEST_F(DrawingTest, WhatAKernelWritesCanBeDrawn) {
     Frame frame = Frame::Collect();
     frame.views[0].procedural.push_back({.shader = "cover", .inputs = {{"Paint", paint}}, .arguments = arguments});
     EXPECT_THAT(Pixel(frame, {50, 50}), Looks(kBlack));
-    ComputeShader{"paint", {{"Paint", paint}, {"Arguments", arguments}, {"added", Vec4(0, 1, 0, 0)}}}.Dispatch("Add", 1);
+    ComputeShader{"paint", {{"Paint", paint}, {"Arguments", arguments}, {"added", Vec4(0, 1, 0, 0)}}}.Dispatch("Add",
+                                                                                                               1);
     EXPECT_THAT(Pixel(frame, {50, 50}), Looks(Color{1, 1, 0}));
 }
 

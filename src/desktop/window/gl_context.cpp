@@ -5,10 +5,25 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+
+/// Keeps drivers loaded: once one is gone, all that its variables held looks leaked.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
 #include <malloc.h>
 
 namespace quendrix::desktop {
 namespace {
+
+/// Drivers never free what they set up while they load. For as long as one of these lives, that is not called a leak.
+#if __has_feature(address_sanitizer)
+using LoadingDrivers = __lsan::ScopedDisabler;
+#else
+struct LoadingDrivers {};
+#endif
 
 /// A software renderer takes and frees megabytes in every frame. Handing them back to the system each time would
 /// cost more than the drawing does.
@@ -26,6 +41,7 @@ bool FellBackToNoDisplay() {
 } // namespace
 
 GlContext::Video::Video(bool offscreen) {
+    [[maybe_unused]] const LoadingDrivers loading;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
                             SDL_HINT_OVERRIDE);
     // Only a window that is shown reads the quit event into which SDL turns an interrupt or a termination.
@@ -51,6 +67,7 @@ GlContext::GlContext() : _video(true), _window(nullptr, SDL_DestroyWindow), _con
 }
 
 void GlContext::Open(const char* title, const glm::ivec2& size) {
+    [[maybe_unused]] const LoadingDrivers loading;
     KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

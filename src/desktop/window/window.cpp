@@ -162,7 +162,7 @@ void Window::DeliverWindowEvent(int kind, Application& application) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: application.SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED); break;
         case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: application.SetPaused(true); break;
+        case SDL_WINDOWEVENT_HIDDEN: application.SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: application.SetPaused(false); break;

@@ -43,8 +43,9 @@ TEST_F(FrameTest, ABallAboveThePictureStillCastsItsShadowIntoIt) {
 
 TEST_F(FrameTest, TheGroundAndItsPaintCastNoShadow) {
     ball.SetActive(false);
-    Load("components: {Renderer: {model: {shapes: [{shape: box, size: [50, 1, 50], position: [0, -0.49, 0]},"
-         "{shape: disc, position: [0, 0.02, 10]}]}}}");
+    Load(
+        "components: {Renderer: {model: {shapes: [{shape: box, size: [50, 1, 50], position: [0, -0.49, 0]},"
+        "{shape: disc, position: [0, 0.02, 10]}]}}}");
     EXPECT_FALSE(MainView().opaque.empty());
     EXPECT_TRUE(MainView().shadows.empty());
 }

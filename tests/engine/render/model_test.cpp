@@ -52,25 +52,29 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutward) {
 }
 
 TEST_F(ModelTest, CopiesRepeatThenTurnThenMirror) {
-    const ModelPtr model = Read("{shape: box, position: [1, 1, 0], repeat: {count: 2, step: [2, 0, 0]}, "
-                                "ring: {count: 4}, mirror: y}");
+    const ModelPtr model = Read(
+        "{shape: box, position: [1, 1, 0], repeat: {count: 2, step: [2, 0, 0]}, "
+        "ring: {count: 4}, mirror: y}");
     EXPECT_NEAR(Volume(Finest(model)), 16, 0.01F);
     EXPECT_LT(glm::distance(model->Extent().max, Vec3(3.5F, 1.5F, 3.5F)), 1e-4F);
     EXPECT_LT(glm::distance(model->Extent().min, -model->Extent().max), 1e-4F);
 }
 
 TEST_F(ModelTest, AnIncludeTakesItsOverridesAndNothingElseFromOutside) {
-    Assets::AddText("hat.yaml", "{palette: {felt: black, band: white}, shapes: [{shape: box, color: felt}, "
-                                "{shape: box, color: band}]}");
-    const Geometry& hat = Finest(Read("{palette: {team: '#FF0000', band: '#00FF00'}, "
-                                      "shapes: [{model: hat, palette: {felt: team}}]}"));
+    Assets::AddText("hat.yaml",
+                    "{palette: {felt: black, band: white}, shapes: [{shape: box, color: felt}, "
+                    "{shape: box, color: band}]}");
+    const Geometry& hat =
+        Finest(Read("{palette: {team: '#FF0000', band: '#00FF00'}, "
+                    "shapes: [{model: hat, palette: {felt: team}}]}"));
     EXPECT_EQ(hat.vertices.front().color, (Color{1, 0, 0}));
     EXPECT_EQ(hat.vertices.back().color, kWhite);
 }
 
 TEST_F(ModelTest, ACrowdIsAFewPartsWhoseMembersDiffer) {
-    const ModelPtr crowd = Read("{shape: sphere, color: {any: [white, black]}, hop: 1, "
-                                "repeat: {count: 40, step: [1, 0, 0]}}");
+    const ModelPtr crowd = Read(
+        "{shape: sphere, color: {any: [white, black]}, hop: 1, "
+        "repeat: {count: 40, step: [1, 0, 0]}}");
     EXPECT_THAT(crowd->Parts().size(), testing::AllOf(testing::Gt(1U), testing::Lt(6U)));
     EXPECT_FLOAT_EQ(crowd->Extent().max.y, 1.5F);
     std::set<float> shades;
