@@ -2,7 +2,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/component_types.h"
-#include "engine/net/curl_network.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
@@ -10,6 +9,8 @@
 #include "gm_client/component_types.h"
 #include "navigation/component_types.h"
 #include "screens/component_types.h"
+#include "services/platform.h"
+#include "standins/recording_url_opener.h"
 #include "standins/recording_vibrator.h"
 
 namespace quendrix::app {
@@ -26,11 +27,12 @@ void AddComponentTypes(engine::ComponentTypes& types) {
 } // namespace
 
 Game::Game(Options options, std::shared_ptr<engine::Clock> clock)
-    : _options(std::move(options)), _application(std::move(clock), _options.seed) {
+    : _options(std::move(options)), _server(clock), _application(std::move(clock), _options.seed) {
     for (const std::filesystem::path& root : _options.assetRoots) {
         engine::Assets::AddRoot(root);
     }
     engine::Culture::SetDevice(_options.culture);
+    services::Platform::Current().applicationVersion = QUENDRIX_SHORT_VERSION;
     app::AddComponentTypes(engine::State<engine::ComponentTypes>());
 }
 
@@ -38,8 +40,9 @@ void Game::Start() {
     if (!_options.dataDirectory.empty()) {
         engine::SaveFile::Open(_options.dataDirectory);
     }
-    if (engine::FindService<engine::Network>() == nullptr) {
-        engine::Network::Use<engine::CurlNetwork>(/*serverIsLocal=*/true);
+    _server.Open(_options);
+    if (engine::FindService<services::UrlOpener>() == nullptr) {
+        engine::Provide<services::UrlOpener>(std::make_shared<standins::RecordingUrlOpener>());
     }
     if (engine::FindService<services::Vibrator>() == nullptr) {
         engine::Provide<services::Vibrator>(std::make_shared<standins::RecordingVibrator>());

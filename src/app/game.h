@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/options.h"
+#include "app/server_connection.h"
 #include "engine/core/application.h"
 
 namespace quendrix::app {
@@ -22,6 +23,8 @@ public:
 
 private:
     Options _options;
+    /// Outlasts the application, whose last report it still takes.
+    ServerConnection _server;
     engine::Application _application;
 };
 

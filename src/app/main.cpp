@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "desktop/audio/haptic_vibrator.h"
 #include "desktop/audio/open_al_output.h"
+#include "desktop/window/browser.h"
 #include "desktop/window/window.h"
 
 namespace {
@@ -19,6 +20,7 @@ void Play(const app::Options& options) {
     desktop::Window window("Quendrix", "app/icon", options.windowSize);
     engine::Provide<engine::AudioOutput>(desktop::OpenAlOutput::OpenSpeakers());
     engine::Provide<services::Vibrator>(std::make_shared<desktop::HapticVibrator>());
+    engine::Provide<services::UrlOpener>(std::make_shared<desktop::Browser>());
     game.Start();
     window.Run(game.Application());
     game.Application().Quit();

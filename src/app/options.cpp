@@ -20,6 +20,17 @@ fs::path DefaultDataDirectory() {
     return fs::path(home != nullptr ? home : ".") / ".local/share/quendrix";
 }
 
+void AddServerOptions(CLI::App& parser, Options& options) {
+    parser.add_option("--config", options.configFile, "Read the server's address and keys from this file")
+        ->type_name("FILE");
+    CLI::Option* server =
+        parser.add_option("--server", options.serverUrl, "Use this server instead of the stand-in")->type_name("URL");
+    CLI::Option* offline = parser.add_flag("--offline", options.offline, "Use no server")->excludes(server);
+    parser.add_option("--settings", options.settingsFile, "Have the stand-in server hand out these settings")
+        ->type_name("FILE")
+        ->excludes(server, offline);
+}
+
 } // namespace
 
 std::vector<fs::path> DefaultAssetRoots() {
@@ -56,6 +67,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.windowSize = ParseSize(text); }, "Size the window")
         ->type_name("WxH");
+    AddServerOptions(parser, options);
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

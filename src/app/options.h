@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -21,6 +22,15 @@ struct Options {
     engine::Culture culture{"en-US"};
     /// Without one, the window fits the desktop.
     std::optional<glm::ivec2> windowSize;
+
+    /// Replaces assets/config/client.yaml.
+    std::filesystem::path configFile;
+    /// Replaces the configuration's address. When both are empty, the game starts its stand-in server.
+    std::string serverUrl;
+    /// The remote settings that the stand-in hands out; assets/settings/default.json without one.
+    std::filesystem::path settingsFile;
+    /// No server, and no network at all.
+    bool offline = false;
 };
 
 /// A build folder holds a link to the authored assets beside the generated ones; an installation has them in one.

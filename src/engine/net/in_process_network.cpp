@@ -39,6 +39,7 @@ void InProcessNetwork::Advance(Exchange& exchange) {
     }
     if (!std::exchange(exchange.isDelivered, true)) {
         exchange.response = Serve(call.Request());
+        exchange.latency += std::exchange(_responseDelay, 0);
     }
 
     const double waited = Time::UnscaledNow() - exchange.sentAt;

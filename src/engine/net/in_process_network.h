@@ -25,6 +25,8 @@ public:
     void SetReachability(NetworkReachability reachability) { _reachability = reachability; }
     /// The real time that later requests and pings take. The handler sees a request in the next frame all the same.
     void SetLatency(double seconds) { _latency = seconds; }
+    /// For the handler to call: its response takes this much longer.
+    void DelayResponse(double seconds) { _responseDelay = seconds; }
 
     NetworkReachability Reachability() const override { return _reachability; }
     std::shared_ptr<const Ping> StartPing(const std::string& url) override;
@@ -51,6 +53,7 @@ private:
     Handler _handler;
     NetworkReachability _reachability = NetworkReachability::ViaLocalArea;
     double _latency = 0;
+    double _responseDelay = 0;
     std::vector<std::shared_ptr<Exchange>> _exchanges;
     std::vector<Probe> _probes;
 };

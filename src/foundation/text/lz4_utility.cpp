@@ -20,6 +20,12 @@ bool IsPlausibleLength(int length, std::size_t blockSize) {
     return length >= 0 && length <= 255 * static_cast<std::int64_t>(blockSize) + 64;
 }
 
+/// The number of bytes written; negative for a damaged block.
+int DecodeBlock(std::string_view block, std::string& bytes) {
+    return LZ4_decompress_safe(block.data(), bytes.data(), static_cast<int>(block.size()),
+                               static_cast<int>(bytes.size()));
+}
+
 } // namespace
 
 CompressedString LZ4Utility::CompressString(std::string_view input) {
@@ -39,10 +45,19 @@ std::string LZ4Utility::DecompressString(std::string_view compressedInput, int e
         return {};
     }
     std::string bytes(encodedLength, '\0');
-    if (LZ4_decompress_safe(block->data(), bytes.data(), static_cast<int>(block->size()), encodedLength) < 0) {
+    if (DecodeBlock(*block, bytes) < 0) {
         engine::Log::Warning(kFailure);
     }
     return engine::EncodeUtf8(engine::DecodeUtf8(bytes));
+}
+
+std::optional<std::string> LZ4Utility::TryDecompress(const CompressedString& compressed) {
+    const std::optional<std::string> block = engine::DecodeBase64(compressed.text);
+    if (!block || !IsPlausibleLength(compressed.encodedLength, block->size())) {
+        return std::nullopt;
+    }
+    std::string bytes(compressed.encodedLength, '\0');
+    return DecodeBlock(*block, bytes) == compressed.encodedLength ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 } // namespace quendrix::foundation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
     /// a warning; so does a length that no block of this size can have, and the result is then empty.
     /// Throws std::invalid_argument when the input is not Base64.
     static std::string DecompressString(std::string_view compressedInput, int encodedLength);
+    /// The strict form: none unless the block decodes to exactly that length. It logs nothing, so any thread may use
+    /// it.
+    static std::optional<std::string> TryDecompress(const CompressedString& compressed);
 };
 
 } // namespace quendrix::foundation

@@ -1,0 +1,90 @@
+#include "app/server_connection.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "engine/net/curl_network.h"
+#include "engine/net/in_process_network.h"
+#include "foundation/network/internet_connection_controller.h"
+#include "gm_client/config/client_settings.h"
+#include "standins/server/http_listener.h"
+
+namespace quendrix::app {
+namespace {
+
+using gm_client::ClientSettings;
+
+constexpr const char* kDefaultSettings = "settings/default.json";
+constexpr const char* kDatabaseName = "server.db";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    if (!file || std::filesystem::is_directory(path)) {
+        throw std::runtime_error(fmt::format("Cannot read {}", path.string()));
+    }
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+ClientSettings ReadConfigFile(const std::filesystem::path& path) {
+    const engine::DataNode root = engine::DataNode::Parse(ReadFile(path), path.string());
+    return engine::Field{&root}.As<ClientSettings>();
+}
+
+standins::ServerSettings ReadSettingsFile(const std::filesystem::path& path) {
+    return path.empty() ? standins::ServerSettings::Parse(engine::Assets::Text(kDefaultSettings), kDefaultSettings)
+                        : standins::ServerSettings::Parse(ReadFile(path), path.string());
+}
+
+std::string CheckedAddress(std::string url) {
+    if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://")) {
+        throw std::runtime_error("The server's address must begin with http:// or https://");
+    }
+    return url.erase(url.find_last_not_of('/') + 1);
+}
+
+} // namespace
+
+ServerConnection::ServerConnection(std::shared_ptr<engine::Clock> clock) : _clock(std::move(clock)) {}
+
+ServerConnection::~ServerConnection() = default;
+
+void ServerConnection::Open(const Options& options) {
+    ClientSettings& client = ClientSettings::Current();
+    if (!options.configFile.empty()) {
+        client = ReadConfigFile(options.configFile);
+    }
+    client.baseUrl = CheckedAddress(options.serverUrl.empty() ? client.baseUrl : options.serverUrl);
+
+    if (options.offline) {
+        engine::Network::Use<engine::InProcessNetwork>().SetReachability(engine::NetworkReachability::NotReachable);
+    } else if (engine::FindService<engine::Network>() == nullptr) {
+        if (client.baseUrl.empty()) {
+            client.baseUrl = StartStandIn(options);
+        } else if (!options.settingsFile.empty()) {
+            throw std::runtime_error("--settings is for the stand-in server, but the configuration names another");
+        }
+        engine::Network::Use<engine::CurlNetwork>(IsLoopback(client.baseUrl));
+    }
+    foundation::InternetConnectionController::SetPingTarget(client.baseUrl);
+}
+
+std::string ServerConnection::StartStandIn(const Options& options) {
+    const std::filesystem::path database = options.dataDirectory.empty() ? "" : options.dataDirectory / kDatabaseName;
+    _standIn = std::make_unique<standins::HttpListener>(std::make_shared<standins::StandInServer>(
+        ClientSettings::Current(), ReadSettingsFile(options.settingsFile), _clock, database));
+    return _standIn->Url();
+}
+
+bool IsLoopback(std::string_view url) {
+    std::string_view host = url.substr(url.find("://") + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (host.starts_with("[::1]")) {
+        return true;
+    }
+    host = host.substr(0, host.find(':'));
+    return host == "localhost" || (host.starts_with("127.") && host.find_first_not_of("0123456789.") == host.npos);
+}
+
+} // namespace quendrix::app

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace quendrix::standins {
+
+class StandInServer;
+
+/// Play time and the server's copy of the player data.
+void AddSessions(StandInServer& server);
+/// The reports that are checked and then dropped.
+void AddReports(StandInServer& server);
+
+inline void AddFeatures(StandInServer& server) {
+    AddSessions(server);
+    AddReports(server);
+}
+
+} // namespace quendrix::standins

@@ -1,0 +1,62 @@
+#include "standins/server/http_listener.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace quendrix::standins {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr std::size_t kThreadCount = 2;
+
+void Answer(StandInServer& server, const engine::HttpRequest& request, httplib::Response& response) {
+    const engine::HttpResponse reply = server.Handle(request);
+    response.status = reply.status;
+    response.set_content(reply.body, reply.Header("Content-Type").value_or("text/plain"));
+}
+
+/// The library would refuse a form of more than 8 kB if it read the body itself.
+void AnswerPost(StandInServer& server, const httplib::Request& request, httplib::Response& response,
+                const httplib::ContentReader& read) {
+    engine::HttpRequest post{.method = engine::HttpRequest::Method::Post, .url = request.path};
+    const auto append = [&post](const char* bytes, std::size_t count) {
+        return post.body.append(bytes, count).size() <= Call::kMaxBytes;
+    };
+    if (!request.is_multipart_form_data() && read(append)) {
+        Answer(server, post, response);
+    } else if (response.status != Refusal::kTooLarge) {
+        response.status = Refusal::kBadRequest;
+    }
+}
+
+} // namespace
+
+HttpListener::HttpListener(const std::shared_ptr<StandInServer>& server) : _http(std::make_unique<httplib::Server>()) {
+    _http->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
+    _http->set_tcp_nodelay(true);
+    _http->set_payload_max_length(Call::kMaxBytes);
+    // An idle connection would hold a thread, and the end of the game with it.
+    _http->set_keep_alive_max_count(1);
+    _http->Get(".*", [server](const httplib::Request& request, httplib::Response& response) {
+        Answer(*server, engine::HttpRequest::Get(request.path), response);
+    });
+    _http->Post(".*", [server](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& read) { AnswerPost(*server, request, response, read); });
+
+    const int port = _http->bind_to_any_port(kHost);
+    if (port < 0) {
+        throw std::runtime_error("The stand-in server found no free port");
+    }
+    _url = fmt::format("http://{}:{}", kHost, port);
+    _thread = std::jthread([this] { _http->listen_after_bind(); });
+    // Until it runs, it would not hear `stop`.
+    while (!_http->is_running()) {
+        std::this_thread::yield();
+    }
+}
+
+HttpListener::~HttpListener() {
+    _http->stop();
+}
+
+} // namespace quendrix::standins

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "standins/server/stand_in_server.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace quendrix::standins {
+
+/// Serves the stand-in over HTTP on a free loopback port, from threads of its own, for as long as it lives.
+class HttpListener {
+public:
+    /// Throws std::runtime_error when no port can be had.
+    explicit HttpListener(const std::shared_ptr<StandInServer>& server);
+    ~HttpListener();
+
+    /// "http://127.0.0.1:40123"
+    const std::string& Url() const { return _url; }
+
+private:
+    std::unique_ptr<httplib::Server> _http;
+    std::string _url;
+    std::jthread _thread;
+};
+
+} // namespace quendrix::standins
