@@ -6,6 +6,16 @@
 
 namespace quendrix::characters {
 
+inline constexpr float kMaxDifficulty = 100;
+
+/// The point for a difficulty on the line through three tiers, which stand at 0, 50 and 100.
+template <class Tier>
+Tier BlendTiers(const Tier& easy, const Tier& middle, const Tier& hard, float difficulty) {
+    constexpr float kHalf = kMaxDifficulty / 2;
+    return difficulty < kHalf ? Tier::Lerp(easy, middle, difficulty / kHalf)
+                              : Tier::Lerp(middle, hard, (difficulty - kHalf) / kHalf);
+}
+
 /// Turns the player's progress into a difficulty from 0 to 100, and a difficulty into bots. Models keep no state.
 class IDifficultyModel {
 public:
@@ -32,6 +42,8 @@ class BoidsDifficultyModel final : public BaseDifficultyModel {
 public:
     float Calculate() const override;
     BotBehaviourConfig GetInterpolatedConfig(float difficulty, bool botOnPlayerTeam) const override;
+
+    static bool IsInTutorial();
 };
 
 class DifficultyModelFactory {

@@ -1,0 +1,86 @@
+#include "characters/bots/states/basic_state.h"
+
+#include <numbers>
+
+#include "characters/player_controller.h"
+#include "engine/core/time.h"
+#include "match/match_controller.h"
+#include "match/scene_controller.h"
+#include "player/config/game_config.h"
+
+namespace quendrix::characters {
+
+using engine::Vec3;
+using player::GameConfig;
+
+namespace {
+
+constexpr float kPersonalSpace = 2;
+
+engine::LayerMask StandingCharacters() {
+    return engine::LayerMask::Of({"Player"});
+}
+
+CharacterBehaviour* OwnerOf(const engine::Collider& collider) {
+    return collider.GetObject().GetComponentInParent<CharacterBehaviour>();
+}
+
+} // namespace
+
+void BasicState::OnStateUpdated() {
+    if (_frameNumber == AIContext::ActingFrame) {
+        StateUpdate();
+    }
+    _frameNumber = (_frameNumber + 1) % GameConfig::Instance().BotActingFrames;
+}
+
+match::MatchController& BasicState::Match() {
+    return *match::SceneController::Instance()->MatchController();
+}
+
+CharacterBehaviour& BasicState::Player() {
+    return *Match().PlayerController().GetPlayer();
+}
+
+float BasicState::ActingTime() {
+    return engine::Time::DeltaTime() * static_cast<float>(GameConfig::Instance().BotActingFrames);
+}
+
+bool BasicState::IsFar(const Vec3& point) const {
+    return DistanceTo(point) > GameConfig::Instance().BotFollowOffsetValue * std::numbers::sqrt2_v<float>;
+}
+
+bool BasicState::IsMoving() const {
+    const CharacterStates state = Agent().GetState();
+    return state == CharacterStates::Running || state == CharacterStates::Dribbling;
+}
+
+Vec3 BasicState::Intercept(const Vec3& target, const Vec3& velocity, const Vec3& offset, bool keepApart) const {
+    const Vec3 lead = velocity * Context().Config().BotStats.ChasingAbility;
+    Vec3 aim = target + lead + offset;
+    if (glm::dot(DirectionTo(target), DirectionTo(aim)) < 0) {
+        // Never run away from what is coming towards you.
+        aim = IsFar(target) ? target + 0.1F * lead : target;
+    }
+    return engine::Normalized((keepApart ? Spacing() : Vec3(0)) + DirectionTo(aim));
+}
+
+Vec3 BasicState::Spacing() const {
+    Vec3 away(0);
+    for (const engine::Collider* near :
+         engine::Physics::OverlapSphere(Position(), kPersonalSpace, StandingCharacters())) {
+        const CharacterBehaviour* other = OwnerOf(*near);
+        if (other != nullptr && other != &Agent().GetCharacter() && other->Side() == Agent().GetSide()) {
+            away = -DirectionTo(other->GetObject().Position());
+        }
+    }
+    return away;
+}
+
+CharacterBehaviour* BasicState::CharacterInTheWay(const Vec3& origin, float radius, const Vec3& direction,
+                                                  float distance) {
+    const auto hit = engine::Physics::SphereCast(origin, radius, direction, distance, StandingCharacters());
+    return hit ? OwnerOf(*hit->collider) : nullptr;
+}
+
+} // namespace quendrix::characters
