@@ -16,6 +16,7 @@ using foundation::CoroutineController;
 
 namespace {
 
+constexpr const char* kSlideFlagKey = "SlideTackleFlagRoutineKey";
 constexpr float kPassCharge = 0.7F;
 constexpr float kShotCharge = 0.99F;
 /// The ball counts as ahead within this many physics steps of turning.
@@ -62,8 +63,8 @@ void BoidAgent::StartMatch() {
 
 void BoidAgent::PrepareToPlay() {
     Character().SetIsInSlideTackle(false);
-    if (CoroutineController::IsCoroutineRunning(CharacterBehaviour::kSlideFlagRoutineKey)) {
-        CoroutineController::StopCoroutine(CharacterBehaviour::kSlideFlagRoutineKey);
+    if (CoroutineController::IsCoroutineRunning(kSlideFlagKey)) {
+        CoroutineController::StopCoroutine(kSlideFlagKey);
     }
 }
 
