@@ -4,7 +4,7 @@
 
 namespace quendrix::engine {
 class Fields;
-class JsonFields;
+class JsonMembers;
 } // namespace quendrix::engine
 namespace quendrix::player {
 struct GameUpgrades;
@@ -37,7 +37,7 @@ struct CharacterStats {
     progression::SetBonuses SetBonuses;
 
     void Describe(engine::Fields& fields);
-    void DescribeJson(engine::JsonFields& fields);
+    void DescribeJson(engine::JsonMembers& members);
     bool operator==(const CharacterStats&) const = default;
 };
 

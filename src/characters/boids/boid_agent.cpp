@@ -26,7 +26,9 @@ constexpr float kTurningSteps = 2.5F;
 
 BoidAgent::BoidAgent(match::MatchController& matchController, AIBrain& brain, CharacterBehaviour& character,
                      const BotBehaviourConfig& config)
-    : BotAgent(matchController, character, config), _brain(&brain), _boidId(brain.AddBoid(*this)),
+    : BotAgent(matchController, character, config),
+      _brain(&brain),
+      _boidId(brain.AddBoid(*this)),
       _config(brain.GetClosestPoint(*this).second) {
     TakeOver();
     CharacterActions actions = CommonActions();

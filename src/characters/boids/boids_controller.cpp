@@ -1,6 +1,7 @@
 #include "characters/boids/boids_controller.h"
 
 #include "characters/difficulty/difficulty_controller.h"
+#include "engine/assets/asset_copy.h"
 #include "engine/core/random.h"
 #include "engine/json/serializer.h"
 #include "player/config/game_config.h"
@@ -41,10 +42,10 @@ void BoidsController::Describe(engine::Fields& fields) {
     fields.Required("dumbAIParameters", _dumbAIParameters);
     fields.Required("averageAIParameters", _averageAIParameters);
     fields.Required("cleverAIParameters", _cleverAIParameters);
-    fields.Required("playerStats", PlayerStats);
-    fields.Required("tutorialConfig", TutorialConfig);
-    fields.Required("baseConfig", BaseConfig);
-    fields.Required("friendlyConfig", FriendlyConfig);
+    engine::RequiredCopy(fields, "playerStats", PlayerStats);
+    engine::RequiredCopy(fields, "tutorialConfig", TutorialConfig);
+    engine::RequiredCopy(fields, "baseConfig", BaseConfig);
+    engine::RequiredCopy(fields, "friendlyConfig", FriendlyConfig);
 }
 
 void BoidsController::Initialize() {

@@ -36,7 +36,8 @@ CharacterStats UpgradedBotStats(CharacterStats stats, const CharacterBehaviour& 
 
 BotAgent::BotAgent(match::MatchController& matchController, CharacterBehaviour& character,
                    const BotBehaviourConfig& config)
-    : _matchController(&matchController), _character(&character),
+    : _matchController(&matchController),
+      _character(&character),
       _upgradedStats(UpgradedBotStats(config.BotStats, character)) {}
 
 engine::Animator* BotAgent::FindAnimator() const {
