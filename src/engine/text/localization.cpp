@@ -101,6 +101,7 @@ std::string FillParameters(std::string_view text, const TextTable& own) {
 void Language::Describe(Fields& fields) {
     fields.Required("code", code);
     fields.Required("name", name);
+    fields.Optional("ownName", ownName);
     fields.Required("culture", culture);
 }
 

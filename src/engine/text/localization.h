@@ -21,6 +21,8 @@ struct Language {
     std::string code;
     /// In English: "Portuguese".
     std::string name;
+    /// As its speakers write it.
+    std::string ownName;
     /// "pt-BR"
     std::string culture;
 };

@@ -1,0 +1,23 @@
+#include "screens/effects/player_render_model_container_behaviour.h"
+
+#include "navigation/nav.h"
+
+namespace quendrix::screens {
+
+void PlayerRenderModelContainerBehaviour::OnStart() {
+    for (navigation::ContentManagerBase* manager : std::initializer_list<navigation::ContentManagerBase*>{
+             navigation::Nav::Overlay().Get(), navigation::Nav::Panel().Get()}) {
+        manager->Opening().Subscribe(this, [this](const std::string& contentType) { Show(contentType, true); });
+        manager->Closed().Subscribe(this, [this](const std::string& contentType) { Show(contentType, false); });
+    }
+    GetObject().SetActive(false);
+}
+
+void PlayerRenderModelContainerBehaviour::Show(const std::string& contentType, bool shown) const {
+    if (const auto* camera = _cameras.Find(contentType)) {
+        GetObject().SetActive(shown);
+        (*camera)->SetActive(shown);
+    }
+}
+
+} // namespace quendrix::screens
