@@ -3,31 +3,28 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
+#include "match/flow/match_flow.h"
 #include "match/flow/win_thresholds.h"
 #include "match/game_base_controller.h"
-#include "match/match_types.h"
 
 namespace quendrix::navigation {
 struct PanelParams;
 }
 namespace quendrix::player {
-enum class CustomizationTypes;
 enum class Nationality;
 } // namespace quendrix::player
 
 namespace quendrix::match {
 
 struct MatchStatistics;
-struct TeamData;
 
 /// The centre of the game. It starts every feature in order, owns the player's coins, and leads from the menu through
 /// a match and back. Screens report the player's choices through their static events, to which it listens in turn.
 class GameController final : public GameBaseController {
 public:
     /// Gives the home side and the away side.
-    using MatchupDelegate = std::function<std::pair<TeamData, TeamData>()>;
+    using MatchupDelegate = std::function<MatchFlow::Matchup()>;
     using TeamDataFetch = TeamData (*)();
 
     /// Null, with a warning, when the scene has none.
@@ -52,14 +49,16 @@ public:
     /// Leads into the lineup, at once or when the energy bar has shown the cost. False when the player lacks the
     /// energy and is offered some instead.
     bool PrepareMatch(MatchupDelegate lineupMethod, bool useEnergy);
-    LineupMode CurrentMatchMode() const;
+    LineupMode CurrentMatchMode() const { return _flow.CurrentMatchMode(); }
     /// Fixed at the first match of the run.
     bool BoidsEnabled() const { return _boidsEnabled; }
+    /// The leaderboards are switched on, and the player's level admits to them.
+    static bool LeaderboardEnabled();
     /// Where opponents come from: the league once the player is in it, else chance.
     static TeamDataFetch TeamDataFetchAction();
     static TeamDataFetch TeamDataFetchActionFallback();
     static TeamData GetRandomTeam();
-    void PrepareCoinRush();
+    void PrepareCoinRush() { _flow.OnCoinRushButtonClicked(); }
 
     /// Before the energy is checked.
     static engine::Event<>& PreparingMatch();
@@ -80,17 +79,37 @@ public:
 
     // Language
 
-    player::Nationality CurrentLocalization() const;
-    void SetCurrentLocalization(player::Nationality nationality);
+    static player::Nationality CurrentLocalization();
+    static void SetCurrentLocalization(player::Nationality nationality);
     engine::Event<>& LocalizationChanged() { return _localizationChanged; }
     /// The loading panel notes the language here, and start-up puts it back when it is done.
     std::string InitialSystemLanguage;
     std::string InitialSystemLanguageCode;
 
+    // For debugging
+
+    static void ClearScene();
+    static int QualityLevel();
+    static void SetQualityLevel(int level);
+    /// Writes the length of every frame of the next `duration` real seconds to "profile_<n>" in the cache.
+    void RecordProfiling(float duration);
+
 private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+    void OnInitialize();
+    void OnClientInitialized();
+    void OnLocalizeEvent();
+    void OnPanelOpened(const std::string& contentType);
+
+    MatchFlow _flow{*this};
     WinThresholds _requiredWinThresholds;
     bool _boidsEnabled = false;
+    bool _firstMatchStarted = false;
     bool _isInSession = false;
+    int _profilerId = 0;
 
     engine::Event<float> _coinAdded;
     engine::Event<float> _coinRemoved;

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/routine.h"
+#include "foundation/time/stopwatch.h"
 #include "match/match_statistics.h"
+#include "match/play/after_match.h"
+#include "match/play/goal_show.h"
 
 namespace quendrix::engine {
 class Collider;
@@ -33,7 +37,6 @@ public:
     /// Places the field's characters and gives each its driver.
     MatchController(GameFieldBehaviour& gameField, player::MatchType matchType, const TeamData& homeTeamData,
                     const TeamData& awayTeamData);
-    ~MatchController() override;
 
     /// Shows the field, with the ball held still, while the lineup is still on screen.
     void PrepareMatch();
@@ -58,7 +61,7 @@ public:
     GameState State() const { return _state; }
     /// From a goal until the next kick-off.
     bool GoalCelebration() const { return _goalCelebration; }
-    int RemainingMatchTime() const;
+    int RemainingMatchTime() const { return _matchTime - _matchStatistics.PassedTime; }
     static int GetExtraTime();
     static int ScoreToWin();
     /// The player's wins at the level, and the level, as they were before this match counted.
@@ -77,8 +80,8 @@ public:
     bool IsAwayPlayer(const Character* character) const;
 
     /// For the human's team-mates, and for the opponents.
-    const characters::BotBehaviourConfig& HomeConfig() const;
-    const characters::BotBehaviourConfig& AwayConfig() const;
+    const characters::BotBehaviourConfig& HomeConfig() const { return *_homeConfig; }
+    const characters::BotBehaviourConfig& AwayConfig() const { return *_awayConfig; }
     characters::AIController& AiController() const { return *_aiController; }
     characters::PlayerController& PlayerController() const { return *_playerController; }
     /// Hands the human another character, and the old one to the bots. Does nothing among boids.
@@ -87,17 +90,43 @@ public:
     bool BallHasOwner() const;
     Characters BallOwners() const;
     void ReleaseBallFromAll();
-    void LockBall(bool locked);
+    void LockBall(bool locked) const;
 
     /// Both freeze or resume game time, and only during play.
     void TogglePause(bool pause) const;
     void OnDebugPanelVisibilityChanged(bool visible) const { TogglePause(visible); }
 
 private:
+    void InitializeBrains();
+    void InstallDriver(Character& character);
+    void RegisterEvents();
+    void UnregisterEvents();
+
+    bool IsTimeUp() const { return _matchTime <= _matchStatistics.PassedTime; }
+    void StartClock();
+    engine::Routine RunClock();
+
+    void KickOff();
+    void OnGoal(engine::Collider& goal, Character* scorer, GoalReason reason);
+    void OnResetAfterGoal();
+    void EndMatch();
+    MatchResultType Result() const;
+    engine::Routine EndRoutine();
+
+    void OnBallHit(Character& character);
+    void OnSuccesfulTackle(Character& tackler, bool sliding);
+    void OnBallTransferred(Character* previousHolder, Character* receiver, BallBehaviour& ball);
+    void OnFocusStateChanged(bool hasFocus) const { TogglePause(!hasFocus); }
+
     match::MatchStatistics _matchStatistics;
     player::MatchType _matchType;
     GameState _state = GameState::Playing;
     bool _goalCelebration = false;
+    /// Full time in seconds, which overtime extends.
+    int _matchTime;
+    bool _overTime = false;
+    /// Stands still during celebrations.
+    foundation::Stopwatch _stopWatch;
     int _prevWinCountAtCurrentLevel = 0;
     int _currentPlayerLevel = 0;
 
@@ -107,6 +136,11 @@ private:
     Characters _awayPlayers;
     std::shared_ptr<characters::AIController> _aiController;
     std::shared_ptr<characters::PlayerController> _playerController;
+    std::shared_ptr<const characters::BotBehaviourConfig> _homeConfig;
+    std::shared_ptr<const characters::BotBehaviourConfig> _awayConfig;
+
+    GoalShow _goalShow;
+    AfterMatch _afterMatch{*this};
     engine::Event<Character*, BallBehaviour*> _ballKeeperChanged;
 };
 

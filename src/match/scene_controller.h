@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "characters/difficulty/bot_behaviour_config.h"
 #include "engine/core/event.h"
 #include "engine/scene/template.h"
 #include "foundation/singletons/singleton_behaviour.h"
@@ -11,9 +12,7 @@ struct PhysicsMaterial;
 class Sun;
 } // namespace quendrix::engine
 namespace quendrix::characters {
-struct BotBehaviourConfig;
 class CharacterBehaviour;
-struct CharacterStats;
 class PlayerBodyBehaviour;
 } // namespace quendrix::characters
 
@@ -57,10 +56,10 @@ public:
     /// The human's stat block for the kind of bots in use.
     const characters::CharacterStats& GetPlayerStats() const;
     /// These four are authored; start-up may replace their stats with the server's.
-    characters::CharacterStats& PlayerStats();
-    characters::BotBehaviourConfig& EasyBotConfig();
-    characters::BotBehaviourConfig& DefaultBotConfig();
-    characters::BotBehaviourConfig& HardBotConfig();
+    characters::CharacterStats& PlayerStats() { return _playerStats; }
+    characters::BotBehaviourConfig& EasyBotConfig() { return _easyBotConfig; }
+    characters::BotBehaviourConfig& DefaultBotConfig() { return _defaultBotConfig; }
+    characters::BotBehaviourConfig& HardBotConfig() { return _hardBotConfig; }
 
     bool LightShadowsEnabled() const;
     void SetLightShadowsEnabled(bool enabled);
@@ -75,6 +74,20 @@ public:
     std::shared_ptr<const engine::PhysicsMaterial> BouncyBallPhysicsMat;
 
 private:
+    void OnStart() override;
+    void RemoveMenuPlayer();
+    void RemoveMenuBall();
+    /// With the selected stadium, and nothing on it.
+    void PrepareField(int overrideTeamSize);
+
+    engine::Ref<engine::Object> _gameFieldParent;
+    engine::Ref<engine::Sun> _directionalLight;
+    characters::CharacterStats _playerStats;
+    characters::BotBehaviourConfig _easyBotConfig;
+    characters::BotBehaviourConfig _defaultBotConfig;
+    characters::BotBehaviourConfig _hardBotConfig;
+
+    int _selectedFieldIndex = 0;
     engine::Ref<characters::CharacterBehaviour> _customizablePlayer;
     engine::Ref<BallBehaviour> _customizableBall;
     engine::Ref<characters::PlayerBodyBehaviour> _playerModel;

@@ -37,18 +37,18 @@ void EngineTest::Restart() {
     Start();
 }
 
-void EngineTest::RunFrames(int count, double frameTime) {
+void FrameRunner::RunFrames(int count, double frameTime) {
     for (int frame = 0; frame < count; ++frame) {
         _clock->Advance(frameTime);
-        _application->RunFrame();
+        App().RunFrame();
     }
 }
 
-void EngineTest::RunFor(double seconds) {
+void FrameRunner::RunFor(double seconds) {
     RunFrames(engine::RoundToInt(seconds / kFrameTime));
 }
 
-bool EngineTest::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+bool FrameRunner::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
     for (double elapsed = 0; !condition(); elapsed += kFrameTime) {
         if (elapsed >= maxSeconds) {
             return false;

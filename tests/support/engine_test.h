@@ -30,35 +30,45 @@ private:
     bool _allowFailures = false;
 };
 
-/// Runs an application with an empty scene on a virtual clock, with the real assets and the engine's components.
-/// The fixture can own subscriptions: `event.Subscribe(this, [&] { ... })`.
-class EngineTest : public ::testing::Test, public LogWatcher {
+/// Runs an application's frames on a virtual clock.
+class FrameRunner {
 public:
     static constexpr double kFrameTime = 1.0 / 60;
 
-    EngineTest();
-    ~EngineTest() override;
-
-    /// Quits and starts a fresh application; the clock runs on.
-    void Restart();
+    virtual ~FrameRunner() = default;
 
     void RunFrames(int count = 1, double frameTime = kFrameTime);
     void RunFor(double seconds);
     /// Runs frames until the condition holds; returns whether it did within the time.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 10);
 
+    virtual engine::Application& App() = 0;
+    engine::VirtualClock& Clock() { return *_clock; }
+
+protected:
+    std::shared_ptr<engine::VirtualClock> _clock = std::make_shared<engine::VirtualClock>();
+};
+
+/// Runs an application with an empty scene on a virtual clock, with the real assets and the engine's components.
+/// The fixture can own subscriptions: `event.Subscribe(this, [&] { ... })`.
+class EngineTest : public ::testing::Test, public LogWatcher, public FrameRunner {
+public:
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Quits and starts a fresh application; the clock runs on.
+    void Restart();
+
     /// Makes a template of the YAML text, or an instance of one.
     engine::Template MakeTemplate(std::string yaml);
     engine::Object& Load(std::string yaml) { return MakeTemplate(std::move(yaml)).Instantiate(); }
 
-    engine::Application& App() { return *_application; }
-    engine::VirtualClock& Clock() { return *_clock; }
+    engine::Application& App() override { return *_application; }
     static engine::ComponentTypes& Types() { return engine::State<engine::ComponentTypes>(); }
 
 private:
     void Start();
 
-    std::shared_ptr<engine::VirtualClock> _clock = std::make_shared<engine::VirtualClock>();
     std::optional<engine::Application> _application;
     int _templateCount = 0;
 };

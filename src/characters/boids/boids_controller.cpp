@@ -3,7 +3,7 @@
 #include "characters/difficulty/difficulty_controller.h"
 #include "engine/assets/asset_copy.h"
 #include "engine/core/random.h"
-#include "engine/json/serializer.h"
+#include "engine/json/try_parse.h"
 #include "player/config/game_config.h"
 
 namespace quendrix::characters {
@@ -12,23 +12,14 @@ using player::GameConfig;
 
 namespace {
 
-template <class Record>
-std::optional<Record> TryParse(const std::string& text) {
-    try {
-        return engine::FromFlatJson<Record>(text);
-    } catch (const engine::JsonError&) {
-        return std::nullopt;
-    }
-}
-
 void Populate(BoidParameters& tier, const std::string& text) {
-    if (const auto sent = TryParse<BoidParametersDTO>(text)) {
+    if (const auto sent = engine::TryFromFlatJson<BoidParametersDTO>(text)) {
         tier.Populate(*sent);
     }
 }
 
 void Populate(CharacterStats& stats, const std::string& text) {
-    stats = TryParse<CharacterStats>(text).value_or(stats);
+    stats = engine::TryFromFlatJson<CharacterStats>(text).value_or(stats);
 }
 
 } // namespace

@@ -25,6 +25,8 @@ public:
     };
 
     static void SetBoards(Boards boards);
+    /// That of the Regional board, when there is one.
+    static std::optional<std::string> BoardRegion();
 
     /// Also unlocks the hat that the player wears.
     static TeamData GetPlayerTeamData();

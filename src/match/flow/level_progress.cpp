@@ -1,0 +1,42 @@
+#include "match/flow/level_progress.h"
+
+#include <array>
+
+#include "player/player_data.h"
+
+namespace quendrix::match {
+namespace {
+
+using player::PlayerData;
+
+void LevelUp(PlayerData& record) {
+    record.SetLevel(record.Level() + 1);
+    record.SetCurrentLeagueMatchCount(0);
+    record.SetWinCountAtCurrentLevel(0);
+}
+
+} // namespace
+
+void CountWin(int requiredWins) {
+    PlayerData& record = PlayerData::Instance();
+    record.SetWinCountAtCurrentLevel(record.WinCountAtCurrentLevel() + 1);
+    record.SetTotalWinCount(record.TotalWinCount() + 1);
+    record.SetCurrentWinStreak(record.CurrentWinStreak() + 1);
+    record.SetQuestWinStreak(record.QuestWinStreak() + 1);
+    record.SetConsecutiveWinCount(record.ConsecutiveWinCount() + 1);
+    record.SetConsecutiveLoseCount(0);
+    if (record.WinCountAtCurrentLevel() == requiredWins) {
+        LevelUp(record);
+    }
+}
+
+void CountLoss() {
+    PlayerData& record = PlayerData::Instance();
+    record.SetConsecutiveLoseCount(record.ConsecutiveLoseCount() + 1);
+    record.SetConsecutiveWinCount(0);
+    if (record.WinCountAtCurrentLevel() > 0) {
+        record.SetWinCountAtCurrentLevel(record.WinCountAtCurrentLevel() - 1);
+    }
+}
+
+} // namespace quendrix::match

@@ -1,0 +1,122 @@
+#include "characters/boids/boids_controller.h"
+#include "characters/difficulty/difficulty_controller.h"
+#include "engine/json/try_parse.h"
+#include "engine/text/localization.h"
+#include "gm_client/zan_gm.h"
+#include "match/flow/menu_offers.h"
+#include "match/flow/panel_chains.h"
+#include "match/game_controller.h"
+#include "match/scene_controller.h"
+#include "match/teams/team_data_factory.h"
+#include "navigation/nav.h"
+#include "player/config/game_config.h"
+#include "player/player_data.h"
+#include "progression/customization/customization_controller.h"
+#include "progression/customization/level_unlocks_migration.h"
+#include "progression/customization/set_controller.h"
+#include "progression/upgrades/new_upgrade_system_migration.h"
+#include "progression/upgrades/upgrade_controller.h"
+#include "screens/menu/main_menu_panel.h"
+#include "screens/result/game_over_panel.h"
+#include "store/premium_shop_controller.h"
+
+// The order in which the game's features start. Each may rely on those before it.
+
+namespace quendrix::match {
+namespace {
+
+using player::GameConfig;
+using player::PlayerData;
+using progression::CustomizationController;
+
+constexpr int kChristmasStadium = 9;
+constexpr int kHalloweenStadium = 10;
+
+/// Once only, so that a player who has changed back is left alone.
+void GiveSeasonalStadium(bool inSeason, int id) {
+    if (inSeason && !PlayerData::Instance().UnlockedFields().Contains(id)) {
+        CustomizationController& items = *CustomizationController::Instance();
+        const auto& stadium = *items.GetCustomizationItem<progression::GameFieldItemData>(id);
+        items.UnlockItem(stadium, progression::ItemUnlockReason::Purchase);
+        items.ChangeSelectedItem(stadium, /*customizationViewActive=*/true, /*packItem=*/false);
+    }
+}
+
+void LoadBotStats() {
+    const GameConfig& config = GameConfig::Instance();
+    SceneController& scene = *SceneController::Instance();
+    const auto load = [](const std::string& text, characters::CharacterStats& stats) {
+        stats = engine::TryFromFlatJson<characters::CharacterStats>(text).value_or(stats);
+    };
+    load(config.EasyBotConfig, scene.EasyBotConfig().BotStats);
+    load(config.MediumBotConfig, scene.DefaultBotConfig().BotStats);
+    load(config.HardBotConfig, scene.HardBotConfig().BotStats);
+    load(config.PlayerConfig, scene.PlayerStats());
+}
+
+/// The player quit between a level-up and the popup that pays for it.
+void PayPendingReward(GameController& game) {
+    if (PlayerData& record = PlayerData::Instance(); record.CoinReward() > 0) {
+        game.AddCoin(record.CoinReward());
+        record.SetCoinReward(0);
+    }
+}
+
+} // namespace
+
+void GameController::OnCreate() {
+    GameBaseController::OnCreate();
+    PlayerData::Instance().SetProfileSources(
+        {.boardRegion = &TeamDataFactory::BoardRegion, .upgrades = &progression::UpgradeController::GetPlayerUpgrades});
+    engine::Localization::Changed().Subscribe(this, &GameController::OnLocalizeEvent);
+    SceneController::Instance()->SetGameField(PlayerData::Instance().CurrentField());
+    SceneController::Instance()->CreateCustomizables();
+    progression::LevelUnlocksMigration::Migrate();
+    DoAfterInitialized(engine::Bind(this, &GameController::OnInitialize));
+}
+
+void GameController::OnStart() {
+    GameBaseController::OnStart();
+    navigation::Nav::Panel()->Open(navigation::ContentTypes::LoadingPanel);
+    screens::GameOverPanel::CoinRushButtonClicked().Subscribe(&_flow, &MatchFlow::OnCoinRushButtonClicked);
+}
+
+void GameController::OnInitialize() {
+    GameConfig& config = GameConfig::Instance();
+    _boidsEnabled = config.BoidsEnabled;
+    progression::NewUpgradeSystemMigration::MigrateTutorials();
+    progression::UpgradeController::Initialize();
+    characters::BoidsController::Instance()->Initialize();
+    store::PremiumShopController::Initialize();
+    MatchEndPanelController::Instance().Initialize();
+    PanelQueueController::Instance().Initialize();
+    progression::SetController::Initialize();
+    _requiredWinThresholds.Read(config.RequiredWinThresholds);
+    player::StatKeys::Level.Changed().Subscribe(this, [] { MenuOffers::OnLevelUp(); });
+    if (!config.TapTimingGameOverEnabled) {
+        config.CacheLootboxEnabledState();
+    }
+    CustomizationController::Instance()->Initialize();
+    characters::DifficultyController::Instance().Initialize();
+    gm_client::ZanGm::DoAfterInitialized(engine::Bind(this, &GameController::OnClientInitialized));
+    screens::MainMenuPanel::PlayButtonClicked().Subscribe(&_flow, &MatchFlow::OnPlayButtonClicked);
+    GiveSeasonalStadium(config.HalloweenThemeActive, kHalloweenStadium);
+    GiveSeasonalStadium(config.ChristmasThemeActive, kChristmasStadium);
+    navigation::Nav::Panel()->ChangePanel(GetMainMenuPanelParams());
+    LoadBotStats();
+    PayPendingReward(*this);
+    engine::Localization::SetLanguageName(InitialSystemLanguage);
+    engine::Localization::SetLanguageCode(InitialSystemLanguageCode);
+}
+
+void GameController::OnClientInitialized() {
+    if (GameConfig::Instance().LeaderboardEnabled) {
+        PlayerData::Instance().SetLeagueReady(LeaderboardEnabled());
+    }
+}
+
+void GameController::OnDestroy() {
+    progression::SetController::Dispose();
+}
+
+} // namespace quendrix::match

@@ -1,0 +1,88 @@
+#include "match/play/after_match.h"
+
+#include "foundation/scheduler/coroutine_controller.h"
+#include "match/flow/panel_chains.h"
+#include "match/game_controller.h"
+#include "match/match_controller.h"
+#include "navigation/nav.h"
+#include "player/config/game_config.h"
+#include "player/player_data.h"
+#include "screens/result/game_over_panel.h"
+
+namespace quendrix::match {
+namespace {
+
+using foundation::AdFormat;
+using foundation::CoroutineController;
+using navigation::ContentTypes;
+
+constexpr const char* kWaitForInterstitialKey = "WaitForInterstitial";
+constexpr float kInterstitialStartLimit = 5;
+
+} // namespace
+
+void AfterMatch::StartInterstitial() {
+    CoroutineController::DoAfterGivenTime(kInterstitialStartLimit, engine::Bind(this, &AfterMatch::OnAdNeverStarted),
+                                          kWaitForInterstitialKey);
+    GameController::FocusStateChanged().Subscribe(this, &AfterMatch::OnFocusStateChanged);
+    GameController::PauseStateChanged().Subscribe(this, &AfterMatch::OnPauseStateChanged);
+    _waitingAd = true;
+    OpenEndGamePanels(/*recovered=*/false);
+}
+
+void AfterMatch::OnAdFinished(AdFormat format) {
+    if (format == AdFormat::Interstitial) {
+        OpenEndGamePanels(/*recovered=*/false);
+    }
+}
+
+void AfterMatch::OnAdNeverStarted() {
+    if (const auto panels = navigation::Nav::Panel();
+        panels && panels->CompareActiveContentType(ContentTypes::InGamePanel)) {
+        OpenEndGamePanels(/*recovered=*/true);
+    }
+}
+
+void AfterMatch::OnFocusStateChanged(bool hasFocus) {
+    if (hasFocus) {
+        OpenEndGamePanels(/*recovered=*/true);
+    }
+}
+
+void AfterMatch::StopWaiting() {
+    _waitingAd = false;
+    CoroutineController::StopCoroutine(kWaitForInterstitialKey);
+    GameController::FocusStateChanged().Unsubscribe(this, &AfterMatch::OnFocusStateChanged);
+    GameController::PauseStateChanged().Unsubscribe(this, &AfterMatch::OnPauseStateChanged);
+}
+
+void AfterMatch::OpenEndGamePanels(bool recovered) {
+    if (!_waitingAd) {
+        return;
+    }
+    StopWaiting();
+
+    GameController& game = *GameController::Instance();
+    if (_match.MatchStatistics().Winner() == Side::Home) {
+        // The level has risen by now, so the win that completes a level pays at the new one.
+        _earnedCoin = GameController::CalculateCoinRewardForWin(player::PlayerData::Instance().Level());
+        game.AddCoin(_earnedCoin);
+    }
+    if (recovered) {
+        game.FireAdRecoveryEvent();
+    }
+    Finish();
+}
+
+void AfterMatch::Finish() {
+    const MatchStatistics& statistics = _match.MatchStatistics();
+    const char* panel = player::GameConfig::Instance().TapTimingGameOverEnabled ? ContentTypes::TapTimingGameOverPanel
+                                                                                : ContentTypes::GameOverPanel;
+    const float earnedCoin = statistics.MatchResult == MatchResultType::Win ? _earnedCoin : 0;
+    MatchEndPanelController& chain = MatchEndPanelController::Instance();
+    chain.Register(std::make_shared<screens::GameOverPanelParams>(panel, statistics, _match.PrevWinCount(),
+                                                                  _match.CurrentPlayerLevel(), earnedCoin, 0));
+    chain.Start();
+}
+
+} // namespace quendrix::match

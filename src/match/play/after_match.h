@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "foundation/ad_format.h"
+
+namespace quendrix::match {
+
+class MatchController;
+
+/// What follows the final whistle: an interstitial, the coins of a win, and the panels up to the result.
+///
+/// The advert may never start, or never report its end, so a time limit and the player's return to the game also lead
+/// on to the panels. Whichever comes first closes the other ways.
+class AfterMatch final : public engine::Tracked {
+public:
+    explicit AfterMatch(const MatchController& match) : _match(match) {}
+
+    void StartInterstitial();
+
+private:
+    void OnAdFinished(foundation::AdFormat format);
+    void OnAdNeverStarted();
+    void OnFocusStateChanged(bool hasFocus);
+    void OnPauseStateChanged(bool paused) { OnFocusStateChanged(!paused); }
+    void StopWaiting();
+
+    void OpenEndGamePanels(bool recovered);
+    void Finish();
+
+    const MatchController& _match;
+    bool _waitingAd = false;
+    float _earnedCoin = 0;
+};
+
+} // namespace quendrix::match
