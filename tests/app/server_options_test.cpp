@@ -1,0 +1,103 @@
+#include <fstream>
+#include <thread>
+
+#include "app/game.h"
+#include "gm_client/config/client_settings.h"
+#include "gm_client/settings/remote_settings.h"
+#include "gm_client/zan_gm.h"
+#include "player/game_config.h"
+#include "standins/server/http_listener.h"
+#include "support/engine_test.h"
+#include "support/test_paths.h"
+
+namespace quendrix::app {
+namespace {
+
+using gm_client::ZanGm;
+
+class ServerOptions : public testing::Test, public support::LogWatcher {
+public:
+    std::string Write(const std::string& name, std::string_view text) {
+        std::ofstream(_folder.Path() / name) << text;
+        return _folder.Path() / name;
+    }
+
+    /// Starts the game as the command line says, over real sockets, and runs it until its settings are ready.
+    void Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"quendrix", "--data-dir", _folder.Path() / "data"});
+        std::vector<const char*> argv;
+        std::ranges::transform(arguments, std::back_inserter(argv), &std::string::c_str);
+        const auto clock = std::make_shared<engine::SystemClock>();
+        _game.reset();
+        _game.emplace(std::get<Options>(ParseOptions(static_cast<int>(argv.size()), argv.data())), clock);
+        Watch();
+        _game->Start();
+        for (int frame = 0; frame < 10'000 && !ZanGm::RemoteSettings().IsInitialized(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            _game->Application().RunFrame();
+        }
+        ASSERT_TRUE(ZanGm::RemoteSettings().IsInitialized());
+    }
+
+private:
+    support::TemporaryDirectory _folder;
+    std::optional<Game> _game;
+};
+
+TEST_F(ServerOptions, SettingsFromTheStandInTakeEffectAndStillDoOffline) {
+    Run({"--settings", Write("short.json", R"({"matchTime":20})")});
+    EXPECT_TRUE(ZanGm::IsInitialized());
+    EXPECT_EQ(player::GameConfig::Instance().MatchTime.Value(), 20);
+
+    Run({"--offline"});
+    EXPECT_EQ(ZanGm::Status(), ZanGm::InitializationStatus::WaitingToConnectInternet);
+    EXPECT_EQ(player::GameConfig::Instance().MatchTime.Value(), 20);
+
+    Run({});
+    EXPECT_TRUE(player::GameConfig::Instance().CrEnabled.Value());
+    EXPECT_FALSE(player::GameConfig::Instance().MatchTime.IsUpdated());
+}
+
+TEST_F(ServerOptions, AnotherServerIsReachedWithTheKeysOfAnotherConfiguration) {
+    const standins::HttpListener other(std::make_shared<standins::StandInServer>(
+        gm_client::ClientSettings{.gameId = 7, .secretKey = "other", .keyPrefix = "12345678"},
+        standins::ServerSettings(), std::make_shared<engine::SystemClock>()));
+    Run({"--server", other.Url()});
+    EXPECT_EQ(ZanGm::Status(), ZanGm::InitializationStatus::Failed);
+
+    const std::string config = Write("other.yaml", "{gameId: 7, secretKey: other, keyPrefix: '12345678', "
+                                                   "packageId: p, androidStorePage: a, iosStorePage: i}");
+    Run({"--server", other.Url() + "/", "--config", config});
+    EXPECT_TRUE(ZanGm::IsInitialized());
+}
+
+TEST_F(ServerOptions, WhatCannotBeUsedStopsTheStartWithItsName) {
+    for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, const char*>>{
+             {{"--settings", Write("broken.json", "{")}, "broken.json"},
+             {{"--settings", "missing.json"}, "missing.json"},
+             {{"--config", Write("bare.yaml", "gameId: 7")}, "bare.yaml"},
+             {{"--server", "ftp://127.0.0.1"}, "http://"},
+         }) {
+        const auto run = [&, &arguments = arguments] { Run(arguments); };
+        EXPECT_THAT(run, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(named)));
+    }
+}
+
+TEST_F(ServerOptions, EveryShippedSettingsFileStartsTheGame) {
+    for (const char* name : {"default", "variants", "seasonal"}) {
+        Run({"--settings", support::SourceDirectory() / fmt::format("assets/settings/{}.json", name)});
+        EXPECT_TRUE(player::GameConfig::Instance().CrEnabled.IsUpdated()) << name;
+    }
+}
+
+TEST(ServerAddress, OnlyThisMachineIsLoopback) {
+    for (const char* url : {"http://127.0.0.1:80/a", "https://localhost", "http://[::1]:8/"}) {
+        EXPECT_TRUE(IsLoopback(url)) << url;
+    }
+    for (const char* url : {"http://127.0.0.1.example", "https://example/localhost", "http://10.0.0.1"}) {
+        EXPECT_FALSE(IsLoopback(url)) << url;
+    }
+}
+
+} // namespace
+} // namespace quendrix::app
