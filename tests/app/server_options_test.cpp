@@ -5,7 +5,7 @@
 #include "gm_client/config/client_settings.h"
 #include "gm_client/settings/remote_settings.h"
 #include "gm_client/zan_gm.h"
-#include "player/game_config.h"
+#include "player/config/game_config.h"
 #include "standins/server/http_listener.h"
 #include "support/engine_test.h"
 #include "support/test_paths.h"
@@ -65,8 +65,9 @@ TEST_F(ServerOptions, AnotherServerIsReachedWithTheKeysOfAnotherConfiguration) {
     Run({"--server", other.Url()});
     EXPECT_EQ(ZanGm::Status(), ZanGm::InitializationStatus::Failed);
 
-    const std::string config = Write("other.yaml", "{gameId: 7, secretKey: other, keyPrefix: '12345678', "
-                                                   "packageId: p, androidStorePage: a, iosStorePage: i}");
+    const std::string config = Write("other.yaml",
+                                     "{gameId: 7, secretKey: other, keyPrefix: '12345678', "
+                                     "packageId: p, androidStorePage: a, iosStorePage: i}");
     Run({"--server", other.Url() + "/", "--config", config});
     EXPECT_TRUE(ZanGm::IsInitialized());
 }

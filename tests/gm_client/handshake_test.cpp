@@ -21,10 +21,10 @@ public:
 
 TEST_F(HandshakeTest, AppliesTheReplyAndOpensEachGateOnceInOrder) {
     const std::int64_t anHourAhead = engine::DateTime::UtcNow().AddHours(1).UnixMilliseconds();
-    server.Force("/initialize", {.members = {{"serverTime", anHourAhead},
-                                             {"experimentId", 4},
-                                             {"experimentVariant", 2},
-                                             {"isTestDevice", true}}});
+    server.Force(
+        "/initialize",
+        {.members = {
+             {"serverTime", anHourAhead}, {"experimentId", 4}, {"experimentVariant", 2}, {"isTestDevice", true}}});
     std::vector<std::string> gates;
     Boot();
     ZanGm::RemoteSettings().DoAfterInitialized([&] { gates.emplace_back("settings"); });

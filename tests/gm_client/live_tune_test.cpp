@@ -1,8 +1,9 @@
+#include "gm_client/tuning/live_tune.h"
+
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "gm_client/client_test.h"
-#include "gm_client/tuning/live_tune.h"
 #include "support/player_hand.h"
 
 namespace quendrix::gm_client {

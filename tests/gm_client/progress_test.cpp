@@ -26,7 +26,8 @@ public:
         for (const engine::HttpForm& form : server.Requests("/updatePlayerProgress")) {
             std::vector<std::string> steps;
             for (const auto& step : engine::Deserialize<std::vector<PlayerProgress>>(form.Find("progress").value())) {
-                steps.push_back(fmt::format("{} {} {} {}", step.stepName, step.stepCount, step.stepDuration, step.status));
+                steps.push_back(
+                    fmt::format("{} {} {} {}", step.stepName, step.stepCount, step.stepDuration, step.status));
             }
             sends.push_back(engine::Join(steps, ", "));
         }
@@ -46,9 +47,10 @@ TEST_F(ProgressTest, TheFirstStepRunsAcrossLaunchesButNotInTheBackground) {
     App().SetFocus(true);
     Progress().StartProgress();
     Pass(1);
-    EXPECT_EQ(LastFields("/updatePlayerProgress"),
-              (engine::HttpFields{{"playerId", "1"},
-                                  {"progress", R"([{"stepName":"GameStart","stepCount":1,"stepDuration":5,"status":1}])"}}));
+    EXPECT_EQ(
+        LastFields("/updatePlayerProgress"),
+        (engine::HttpFields{{"playerId", "1"},
+                            {"progress", R"([{"stepName":"GameStart","stepCount":1,"stepDuration":5,"status":1}])"}}));
 
     Progress().StopProgress(ZanGmPlayerProgress::kFailedButAdvanced);
     Pass(1);

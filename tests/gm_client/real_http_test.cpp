@@ -89,8 +89,9 @@ TEST_F(RealHttpTest, TheHandshakeAReportAndItsAcknowledgementCarryExactlyTheirFi
                                   {"mediation", "3"},
                                   {"sessionData", R"({"impressionDataList":[{"k":"1_1772452812","d":12,"i":"{}",)"
                                                   R"("r":"{\"Coins\":[7],\"Name\":[\"\"]}","c":1}]})"}}));
-    EXPECT_EQ(acknowledgement.get_future().get(),
-              (HttpFields{{"clientApiVersion", "1.3"}, {"secretKey", token}, {"gameId", "1"}, {"keys", "1_1772452812"}}));
+    EXPECT_EQ(
+        acknowledgement.get_future().get(),
+        (HttpFields{{"clientApiVersion", "1.3"}, {"secretKey", token}, {"gameId", "1"}, {"keys", "1_1772452812"}}));
 }
 
 TEST_F(RealHttpTest, TheListenerTakesLargeFormsUpToItsLimit) {

@@ -129,6 +129,23 @@ TEST_F(SessionTest, AnEntryWhoseReplyWasLostIsSentAgainAndCountsOnce) {
     EXPECT_EQ(SessionStore::SentSessionData(), kEmptyOutbox);
 }
 
+TEST_F(SessionTest, TheReportThatLeavesAsTheGameQuitsIsAppliedOnce) {
+    StartSession();
+    kName.Set(std::string(60, 'x'));
+    PlayAndLookAway(1);
+    // An insertion into a long text would fit a second time.
+    kName.Set(kName.Get() + "y");
+    server.Force("/updateSessionData", {.delay = 5});
+    PlayAndLookAway(1);
+
+    Quit();
+    server.StopForcing();
+    StartSession();
+    PlayAndLookAway(1);
+    EXPECT_EQ(server.PlayerData(), OwnData());
+    EXPECT_EQ(SecondsAtServer(), 3);
+}
+
 TEST_F(SessionTest, AnAcknowledgementIsRetriedAndDropsOnlyItsOwnKeys) {
     StartSession();
     server.Force("/updateSessionDataSuccess", {.delay = 5});

@@ -21,8 +21,9 @@ public:
     }
     /// Of two fields with one name the first counts, so `fields` override the sound ones.
     engine::HttpResponse Post(const std::string& operation, HttpFields fields) {
-        fields.insert(fields.end(),
-                      {{"gameId", "1"}, {"secretKey", token}, {"playerId", "1"}, {"mediation", "3"}, {"locale", "pt-BR"}});
+        fields.insert(
+            fields.end(),
+            {{"gameId", "1"}, {"secretKey", token}, {"playerId", "1"}, {"mediation", "3"}, {"locale", "pt-BR"}});
         engine::HttpForm form;
         for (const auto& [name, value] : fields) {
             form.AddField(name, value);
@@ -54,8 +55,8 @@ private:
 TEST_F(StandInServerTest, AppliesDifferencesByCountSkipsAMisfitAndKeepsThemOverARestart) {
     const Json first = Handshake();
     EXPECT_EQ(first.At("countryCode"), "BR");
-    const auto batch = Batch({Entry(3, R"({"a":["stale",3]})"), Entry(2, R"({"missing":{"b":[1]}})"),
-                              Entry(1, R"({"a":[1],"z":[true]})")});
+    const auto batch = Batch(
+        {Entry(3, R"({"a":["stale",3]})"), Entry(2, R"({"missing":{"b":[1]}})"), Entry(1, R"({"a":[1],"z":[true]})")});
     EXPECT_EQ(Post("/updateSessionData", {batch}).body, R"({"ServerReturnCode":0})");
 
     Reopen();
@@ -63,7 +64,8 @@ TEST_F(StandInServerTest, AppliesDifferencesByCountSkipsAMisfitAndKeepsThemOverA
     const Json second = Handshake();
     EXPECT_EQ(second.At("playerId"), first.At("playerId"));
     EXPECT_NE(second.At("token"), first.At("token"));
-    EXPECT_EQ(Opened(second.At("remotePlayerData")), R"({"data":"{\"a\":3,\"z\":true}","remotePlayerDataDiffCount":3})");
+    EXPECT_EQ(Opened(second.At("remotePlayerData")),
+              R"({"data":"{\"a\":3,\"z\":true}","remotePlayerDataDiffCount":3})");
 }
 
 TEST_F(StandInServerTest, RefusesWhatIsMalformedOversizedOrNotTheSendersAndChangesNothing) {
@@ -98,7 +100,8 @@ TEST_F(StandInServerTest, ASettingsFileOverridesTheGameSettingsAndMustBeAnObject
     Reopen(ServerSettings::Parse(R"({"matchTime":20,"gameSettings":{"liveTuneEnabled":true}})", "file"));
     const Json reply = Handshake();
     EXPECT_EQ(Opened(reply.At("settings")), R"({"matchTime":20})");
-    EXPECT_EQ(reply.At("gameSettings"), R"({"trackProgress":true,"remotePlayerDataEnabled":true,"liveTuneEnabled":true})");
+    EXPECT_EQ(reply.At("gameSettings"),
+              R"({"trackProgress":true,"remotePlayerDataEnabled":true,"liveTuneEnabled":true})");
 
     for (const char* text : {"{,}", "[]", R"({"gameSettings":1})"}) {
         EXPECT_THAT([&] { ServerSettings::Parse(text, "mine.json"); },

@@ -45,13 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto clock = std::make_shared<engine::VirtualClock>();
     engine::Application application(clock, 0);
     engine::Log::CallbackFailed().Subscribe(&std::abort);
-    engine::Assets::AddText("config/client.yaml", "{gameId: 1, secretKey: s, keyPrefix: prefix--, packageId: p, "
-                                                  "androidStorePage: a, iosStorePage: i}");
+    engine::Assets::AddText("config/client.yaml",
+                            "{gameId: 1, secretKey: s, keyPrefix: prefix--, packageId: p, "
+                            "androidStorePage: a, iosStorePage: i}");
     engine::Assets::AddText("boot.yaml", "components: {ZanGmController: {}}");
     gm_client::AddComponentTypes(engine::State<engine::ComponentTypes>());
     const std::string reply = MakeReply({reinterpret_cast<const char*>(data), size});
-    engine::Network::Use<engine::InProcessNetwork>(
-        [&](const engine::HttpRequest&) { return engine::HttpResponse{200, reply}; });
+    engine::Network::Use<engine::InProcessNetwork>([&](const engine::HttpRequest&) {
+        return engine::HttpResponse{200, reply};
+    });
 
     engine::Template("boot").Instantiate();
     const gm_client::RemoteInt count("i", 1);
