@@ -49,9 +49,6 @@ public:
     void OnCrossPromotionVisibilityChanged(bool visible) const;
 
 private:
-    /// One for each layout that has the feature.
-    using Buttons = std::vector<engine::Ref<navigation::ButtonElement>>;
-
     void OnLoaded() override;
 
     void ChooseLayout();

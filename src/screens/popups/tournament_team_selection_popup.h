@@ -8,10 +8,6 @@ namespace quendrix::navigation {
 class ButtonElement;
 }
 
-namespace quendrix::progression {
-class TournamentCountryFlagsController;
-}
-
 namespace quendrix::screens {
 
 /// Where the player picks the country to play for. Closing stores the choice, and is refused until there is one.
@@ -28,7 +24,6 @@ private:
     void FindCurrentTeam();
     void OnSelection(const SelectedTournamentTeamElement& button);
 
-    engine::Ref<progression::TournamentCountryFlagsController> _countryFlagsController;
     engine::Template _tournamentCountryButton;
     engine::Ref<engine::Object> _countryContents;
     engine::Ref<navigation::ButtonElement> _confirmButton;
