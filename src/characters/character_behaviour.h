@@ -7,7 +7,6 @@
 
 #include "characters/character_actions.h"
 #include "characters/character_stats.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/template.h"
 #include "match/teams/team_data.h"
 
@@ -204,6 +203,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override { Pinned()->Update(); }
     void OnFixedUpdate() override { Pinned()->FixedUpdate(); }
+    void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
 
@@ -212,7 +212,7 @@ private:
     std::string RoutineKey(const char* name) const { return name + std::to_string(Id()); }
     bool IsOnTheRun() const { return _state == CharacterStates::Running || _state == CharacterStates::Dribbling; }
 
-    void OnTriggerContact(engine::Collider& other);
+    void UnbindAnimation();
     void Steer(const engine::Vec3& direction);
     void OnFullStop(bool aborted);
     void Slide(float power);

@@ -49,10 +49,12 @@ private:
     void OnPointerUp();
 
     bool HandleTackle(bool sliding);
+    float TacklePriorityHandler() const;
     void RecoverFromTackleHandler();
     void RecoverFromSlideInternal();
     void RecoverPlayerInputOnChracterStateChanged(CharacterBehaviour& character, CharacterStates state);
     void OnFullyCharged();
+    void OnBallChangedHands();
     void OnChargeLost();
     void ShowFullCharge(bool on);
     void PublishFuryModeActivatedEvent(bool on) { _furyModeActivated.Raise(on); }
@@ -61,6 +63,7 @@ private:
     engine::Event<bool> _furyModeActivated;
     engine::Ref<CharacterBehaviour> _player;
     engine::Ref<engine::Object> _bottomViewObject;
+    bool _inControl = false;
     bool _inputEnabled = false;
     bool _matchStart = false;
 };

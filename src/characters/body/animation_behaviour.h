@@ -50,6 +50,8 @@ private:
     void OnStartShotAnim();
     void OnRecoveredFromTackle();
     void UpdateAnimator(float forwardAmount, float turnAmount);
+    void Lean();
+    void KnockDown();
     void SetFallingForward(bool on);
     void ClearGetUp();
 
@@ -68,6 +70,8 @@ private:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<CharacterBehaviour> _characterBehaviour;
 
+    /// The way the character faced at the last step.
+    engine::Vec3 _heading{0};
     engine::Vec3 _force{0};
     bool _behind = false;
     bool _slideDone = false;

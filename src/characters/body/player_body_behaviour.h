@@ -15,6 +15,7 @@ namespace quendrix::characters {
 
 class CharacterBehaviour;
 enum class CharacterStates;
+class Complexion;
 class RagdollHelper;
 
 /// The visible side of a footballer, in a match, in the menu or in CoinRush: its uniform, hat and effects.
@@ -41,6 +42,7 @@ public:
     /// Raised whenever the running level is set.
     engine::Event<bool>& FurryModeActivated() { return _furryModeActivated; }
 
+    characters::Complexion& Complexion() const { return *_complexion; }
     virtual float GetHeight() const { return 2; }
     engine::Object& HatParenTransform() const { return *_hatParenTransform; }
     /// These two may be null.
@@ -61,6 +63,7 @@ private:
 
     engine::Event<bool> _furryModeActivated;
     std::vector<engine::Ref<engine::Renderer>> _uniformRenderers;
+    engine::Ref<characters::Complexion> _complexion;
     engine::Ref<engine::Object> _hatParenTransform;
     engine::Ref<engine::Object> _uniformSpecialEffectRoot;
     std::vector<engine::Ref<engine::ParticleSystem>> _sprintParticles;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/animation/human_bone.h"
@@ -30,7 +29,7 @@ public:
     void Reset();
 
     /// Some bone touches the field.
-    bool IsGrounded() const { return !_groundContacts.empty(); }
+    bool IsGrounded() const { return _groundContacts > 0; }
     float Mass() const;
     /// The bone that takes a push; may be null.
     engine::Rigidbody* ForceRigidbody() const { return _forceRigidbody.Get(); }
@@ -42,19 +41,20 @@ public:
 private:
     enum class RagdollState { Animated, Ragdolled, BlendToAnim };
 
-    /// A bone, with its world pose when the ragdoll ended.
+    /// A bone, with its world rotation when the ragdoll ended.
     struct BodyPart {
         engine::Ref<engine::Object> transform;
-        engine::Vec3 storedPosition{0};
         engine::Quat storedRotation = engine::kNoRotation;
     };
 
     void OnLoaded() override;
+    void OnCreate() override;
     void OnLateUpdate() override;
 
     void WatchGround(engine::Object& bone);
     void SetKinematic(bool kinematic);
     void BeginBlend();
+    void BlendPose(float ragdollShare);
     void PlaceRootAtRagdoll();
     engine::Vec3 PositionOf(engine::HumanBone bone) const;
     engine::Vec3 LyingDirection(engine::HumanBone leftFoot, engine::HumanBone rightFoot) const;
@@ -68,8 +68,7 @@ private:
     std::vector<engine::Ref<engine::Rigidbody>> _rigidbodies;
     std::vector<engine::Ref<engine::Collider>> _colliders;
     std::vector<BodyPart> _bodyParts;
-    /// The bones, once for each thing that they touch.
-    std::vector<const engine::Object*> _groundContacts;
+    int _groundContacts = 0;
 
     RagdollState _state = RagdollState::Animated;
     double _ragdollingEndTime = -100;

@@ -16,9 +16,6 @@ private:
     engine::Vec3 GetForward() const override { return Character().GetObject().Forward(); }
 
     void OnCharacterStateChanged(CharacterBehaviour& character, CharacterStates state);
-    void SetCelebrating(bool celebrating);
-
-    bool _celebrating = false;
 };
 
 } // namespace quendrix::characters

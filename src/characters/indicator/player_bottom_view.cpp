@@ -1,0 +1,30 @@
+#include "characters/indicator/player_bottom_view.h"
+
+#include "match/match_controller.h"
+#include "match/scene_controller.h"
+
+namespace quendrix::characters {
+
+void PlayerBottomView::Initialize(engine::Camera& gameCam, CharacterBehaviour& character) {
+    PlayerIndicator::Initialize(gameCam, character);
+    character.StateChanged().Subscribe(this, &PlayerBottomView::OnCharacterStateChanged);
+    match::MatchController::GoalScored().Subscribe(this, [this] { ToggleDirectionArrow(false); });
+}
+
+void PlayerBottomView::OnCharacterStateChanged(CharacterBehaviour& /*character*/, CharacterStates state) {
+    if (DirectionArrow() == nullptr) {
+        return;
+    }
+    const match::SceneController* scene = match::SceneController::Instance();
+    const match::MatchController* match = scene != nullptr ? scene->MatchController() : nullptr;
+    const bool celebrating = match != nullptr && match->GoalCelebration();
+    if (celebrating || state == CharacterStates::Idle || state == CharacterStates::Tackled) {
+        ToggleDirectionArrow(false);
+        SetFullBar(false);
+    } else {
+        UpdateArrowDirection();
+        ToggleDirectionArrow(true);
+    }
+}
+
+} // namespace quendrix::characters
