@@ -61,6 +61,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
@@ -78,6 +79,7 @@ private:
     engine::Ref<engine::Collider> _ballCollider;
     engine::Ref<engine::Renderer> _renderer;
     engine::Ref<engine::Object> _lastTouch;
+    double _lastTouchTime = 0;
     engine::Ref<characters::CharacterBehaviour> _lastShoot;
     engine::Ref<characters::CharacterBehaviour> _ballOwner;
 };

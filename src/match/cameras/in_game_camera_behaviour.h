@@ -24,8 +24,11 @@ public:
     bool Enabled() const override;
     void SetCameraEnabled(bool enabled) override;
 
+    /// Takes its height and field of view from the configuration.
+    void Configure();
+
 private:
-    void OnCreate() override;
+    void OnCreate() override { Configure(); }
     /// The ball camera: swings round so that the ball lies ahead.
     void OnFixedUpdate() override;
 

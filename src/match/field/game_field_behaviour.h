@@ -109,8 +109,7 @@ private:
     bool StopScalingDown();
 
     void CreateTeam(const TeamData& team, Side side, bool hasPlayer);
-    void SetTeamColors(const TeamData& home, const TeamData& away);
-    void Place(Side side, const Formation& formation, const engine::Vec3& lookDirection);
+    void Place(int index, Side side, const Formation& formation);
 
     int _id = 0;
     engine::Ref<engine::Object> _fieldMiddlePoint;

@@ -6,7 +6,7 @@
 
 namespace quendrix::match {
 
-/// The five places of a team's lineup, left and right as the team itself sees them.
+/// The five places of a team's lineup. Left is towards -x for both sides.
 struct Positions {
     engine::Ref<engine::Object> LeftAttack;
     engine::Ref<engine::Object> RightAttack;

@@ -5,10 +5,6 @@
 #include "engine/ui/input/pointer_events.h"
 #include "foundation/singletons/singleton_behaviour.h"
 
-namespace quendrix::engine {
-class Camera;
-}
-
 namespace quendrix::match {
 
 /// Turns a drag anywhere on the screen into a joystick, once it has gone a little way from where it was pressed.
@@ -21,15 +17,13 @@ public:
     static engine::Event<>& PointerUp();
     /// The press position. A drag that is under way when input is toggled on begins again.
     static engine::Event<engine::Vec3>& DragBegin();
-    /// The direction on the ground as the camera sees it, and the direction on the screen.
+    /// The direction on the ground as the main camera sees it, and the direction on the screen.
     static engine::Event<engine::Vec3, engine::Vec3>& DragInProgress();
     /// The direction on the ground, and the press position.
     static engine::Event<engine::Vec3, engine::Vec3>& DragInProgressDebug();
     static engine::Event<>& DragEnd();
     /// Nobody has steered for a while. Raised whether or not input is on.
     static engine::Event<>& BecameIdle();
-
-    void Describe(engine::Fields& fields) override;
 
     bool Pressed() const { return _pressed; }
     bool Idle() const { return _idle; }
@@ -49,11 +43,14 @@ public:
     void OnEndDrag(const engine::PointerEvent& event) override;
 
 private:
-    void OnJoystickStarted(const engine::PointerEvent& event);
+    void OnUpdate() override;
+
+    void OnJoystickStarted();
     void PublishStep(const engine::PointerEvent& event);
     void TrackActivity(float seconds, bool restart);
 
-    engine::Ref<engine::Camera> _mainCamera;
+    /// A drag has begun, and has not yet been found long enough for a joystick.
+    bool _waitingForJoystick = false;
     bool _joystickEnabled = false;
     bool _active = false;
     bool _activityTracking = false;
