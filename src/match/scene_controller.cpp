@@ -62,6 +62,11 @@ void SceneController::OnStart() {
     Pools::CreatePool(CoinRushPlayer);
 }
 
+MatchController* SceneController::CurrentMatch() {
+    const SceneController* scene = Instance();
+    return scene != nullptr ? scene->MatchController() : nullptr;
+}
+
 void SceneController::SetGameField(int fieldIndex) {
     RemoveGameField();
     _selectedFieldIndex = fieldIndex;

@@ -42,6 +42,8 @@ public:
     engine::Event<>& MatchPrepared() { return _matchPrepared; }
     /// The latest match's, even back in the menu. Null before the first, and while one is being constructed.
     match::MatchController* MatchController() const { return _matchController.get(); }
+    /// The same, and null too where the scene has no controller.
+    static match::MatchController* CurrentMatch();
 
     /// The menu's footballer and ball. Each replaces the one before.
     void CreateCustomizables();

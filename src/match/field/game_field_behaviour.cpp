@@ -13,6 +13,7 @@
 #include "match/match_controller.h"
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
+#include "screens/result/game_over_panel.h"
 
 namespace quendrix::match {
 namespace {
@@ -121,6 +122,7 @@ void GameFieldBehaviour::OnCreate() {
 }
 
 void GameFieldBehaviour::OnStart() {
+    screens::GameOverPanel::ContinueButtonClicked().Subscribe(this, &GameFieldBehaviour::OnContinueButtonClicked);
     MatchController::MatchStarted().Subscribe(this, &GameFieldBehaviour::OnMatchStarted);
     MatchController::OverTime().Subscribe(this, &GameFieldBehaviour::OnOverTime);
     MatchController::GoalScored().Subscribe(this, &GameFieldBehaviour::OnGoalScored);
@@ -136,7 +138,7 @@ void GameFieldBehaviour::OnDestroy() {
 
 void GameFieldBehaviour::OnPanelOpened(const std::string& contentType) {
     // The remote settings arrive after the first field is built.
-    if (contentType == "MainMenuPanel" || contentType == "NewUSMainMenuPanel") {
+    if (contentType == "MainMenuPanel" || contentType == "NewUpgradeSystemMainMenuPanel") {
         ApplyGoalVariant();
     }
 }
