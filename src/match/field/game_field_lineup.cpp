@@ -103,8 +103,9 @@ void GameFieldBehaviour::InitializeBall() {
     if (_ball) {
         DestroyCurrentBall();
     }
-    const auto* item = progression::CustomizationController::Instance()->GetCustomizationItem<progression::BallItemData>(
-        player::PlayerData::Instance().CurrentBall());
+    const auto* item =
+        progression::CustomizationController::Instance()->GetCustomizationItem<progression::BallItemData>(
+            player::PlayerData::Instance().CurrentBall());
     engine::Object& ball = item->BallObject().Instantiate(
         {.position = _fieldMiddlePoint->Position(), .rotation = engine::LookRotation(-engine::kForward)});
     _ball = ball.GetComponent<BallBehaviour>();

@@ -20,7 +20,8 @@ Formation SpawnPoints::Mirror(const Formation& home, const Object& centre) {
 
 SpawnPoints::Assignment SpawnPoints::Assign(characters::CharacterBehaviour& character, const Formation& formation,
                                             int index) {
-    const auto earlier = std::ranges::find(_assignments, Ref<characters::CharacterBehaviour>(&character), &Assignment::character);
+    const auto earlier =
+        std::ranges::find(_assignments, Ref<characters::CharacterBehaviour>(&character), &Assignment::character);
     if (earlier != _assignments.end()) {
         return *earlier;
     }

@@ -169,7 +169,8 @@ void DragHandler::OnJoystickStarted() {
 
 void DragHandler::PublishStep(const PointerEvent& event) {
     const Vec3 press(event.pressPosition, 0);
-    const engine::Vec2 drag = event.position - (IsLocalJoystick() ? event.pressPosition : engine::Screen::Size() / 2.0F);
+    const engine::Vec2 drag =
+        event.position - (IsLocalJoystick() ? event.pressPosition : engine::Screen::Size() / 2.0F);
     const engine::Camera* camera = engine::Camera::Main();
     const float yaw = camera != nullptr ? engine::EulerAngles(camera->GetObject().Rotation()).y : 0;
     const Vec3 direction = engine::AngleAxis(yaw, engine::kUp) * Vec3(drag.x, 0, drag.y);

@@ -31,9 +31,9 @@ std::vector<ComputeTrailBase::Node> ComputeTrail::NodesTo(const engine::Vec3& po
     for (int index = 1; index < count; ++index) {
         const float t = static_cast<float>(index) / static_cast<float>(count);
         const bool curved = _lerpType == LerpType::Spline && _previous;
-        nodes.push_back({curved ? ComputeTrailSpline::CatmullRom(t, *_previous, _last, position)
-                                : engine::Lerp(_last, position, t),
-                         now - frameTime * (1 - t)});
+        nodes.push_back(
+            {curved ? ComputeTrailSpline::CatmullRom(t, *_previous, _last, position) : engine::Lerp(_last, position, t),
+             now - frameTime * (1 - t)});
     }
     nodes.push_back({position, now});
     return nodes;

@@ -82,7 +82,8 @@ void ComputeTrailIndirectCulling::Draw(engine::View& view) const {
         ComputeTrailIndirect::Draw(view);
         return;
     }
-    const auto data = std::ranges::find_if(_cameraDatas, [&](const Data& known) { return known.camera == view.camera; });
+    const auto data =
+        std::ranges::find_if(_cameraDatas, [&](const Data& known) { return known.camera == view.camera; });
     if (data == _cameraDatas.end()) {
         _cameraDatas.push_back({.camera = view.camera});
     } else if (data->trailIsInViews) {
