@@ -24,12 +24,17 @@ struct VipPackData {
     /// For when the store names no price.
     static float DefaultPrice();
 
+    /// For editing a catalogue: marks every item as a premium piece of this pack.
+    void AssignItemToSet();
+    /// For editing a catalogue: the item becomes an ordinary one. An index out of range changes nothing.
+    void RemoveElementAtIndex(int index);
+
     /// Also the store product's id, for a pack that is sold by itself.
     std::string PackId;
     /// Empty unless the pack is regional.
     std::string Region;
     progression::SetBonuses SetBonuses;
-    progression::ItemList Customizations;
+    std::vector<progression::CustomizationItemData*> Customizations;
     engine::Deferred<engine::SpritePtr> Thumbnail;
 };
 

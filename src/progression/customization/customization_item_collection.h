@@ -18,10 +18,12 @@ public:
     const std::string& Category() const { return _category; }
     const ItemList& Items() const { return _items; }
     /// Null when no item has that id.
-    const CustomizationItemData* Find(int id) const;
+    const CustomizationItemData* Find(int id) const { return Edit(id); }
+    /// Likewise, for a pack, whose editing operations mark its items.
+    CustomizationItemData* Edit(int id) const;
 
 private:
-    void Add(const engine::Field& entry);
+    void Add(const engine::Field& entry, const std::vector<engine::Field>& common);
 
     std::string _category;
     ItemList _items;

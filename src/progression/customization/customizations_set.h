@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace quendrix::engine {
+class Fields;
+}
+
 namespace quendrix::progression {
 
 struct BallItemData;
@@ -16,6 +20,7 @@ struct SetBonuses {
     float SpeedBonus = 0;
     float IncomeBonus = 0;
 
+    void Describe(engine::Fields& fields);
     bool operator==(const SetBonuses&) const = default;
 };
 

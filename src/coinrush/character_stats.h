@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "progression/customization/customizations_set.h"
+
+namespace quendrix::coinrush {
+
+/// What a character of a CoinRush run can do.
+struct CharacterStats {
+    /// A physics step turns the character by this times the angle still to go, divided by its speed.
+    float Manevuerability = 0;
+    /// Degrees in one physics step.
+    float MaxRotationSpeed = 0;
+    float Acceleration = 0;
+    /// How near a bot must come to a waypoint.
+    float ReachingDistance = 0;
+    /// Seconds of running until the charge is full.
+    float ChargeDuration = 0;
+    /// The top speeds when running, charged and raging.
+    std::vector<float> RunningSpeedThresholds;
+    progression::SetBonuses SetBonuses;
+};
+
+} // namespace quendrix::coinrush
