@@ -141,6 +141,7 @@ TEST_F(SessionTest, TheReportThatLeavesAsTheGameQuitsIsAppliedOnce) {
     Quit();
     server.StopForcing();
     StartSession();
+    kCoins.Set(5);
     PlayAndLookAway(1);
     EXPECT_EQ(server.PlayerData(), OwnData());
     EXPECT_EQ(SecondsAtServer(), 3);

@@ -1,11 +1,14 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/net/in_process_network.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/template.h"
+#include "engine/values/strings.h"
 #include "gm_client/component_types.h"
 #include "gm_client/settings/remote_settings.h"
 #include "gm_client/wire/zan_gm_security.h"
@@ -17,26 +20,50 @@ using namespace quendrix;
 using engine::Json;
 using gm_client::ZanGm;
 
-/// An input that is a JSON object is laid over a sound reply, as text and sealed where the server would do that.
-/// Any other is the reply as it stands.
+enum class Form { Value, Text, Sealed };
+
+/// A place in a sound reply: the input stands for each "@" of the pattern, which becomes the member in that form.
+struct Place {
+    const char* member;
+    Form form = Form::Value;
+    const char* pattern = "@";
+};
+
+constexpr Place kPlaces[] = {
+    {"ServerReturnCode"},
+    {"playerId"},
+    {"token"},
+    {"isMaintenance"},
+    {"isTestDevice"},
+    {"serverTime"},
+    {"qualitySetting"},
+    {"experimentId", Form::Value, R"(@,"experimentVariant":@)"},
+    {"gameSettings", Form::Text},
+    {"gameSettings", Form::Text, R"({"minClientVersion":@,"appStoreId":@,"legacyMarketingEnabled":@})"},
+    {"settings"},
+    {"settings", Form::Sealed},
+    {"settings", Form::Sealed, R"({"i":@,"f":@,"s":@})"},
+    {"playerProperties", Form::Sealed, R"({"available":@,"current":[]})"},
+    {"playerProperties", Form::Sealed, R"({"available":[],"current":[{"playerPropertyId":@,"playerPropertyKey":@}]})"},
+    {"remotePlayerData", Form::Sealed},
+    {"remotePlayerData", Form::Sealed, R"({"data":@,"remotePlayerDataDiffCount":@})"},
+    {"remotePlayerData", Form::Sealed, R"({"data":"{}","remotePlayerDataDiffCount":1,"gmPlayerDataIsDirty":@})"},
+};
+
+/// Chance would hardly ever get past the first check or the cipher, so the first byte may choose a place for the rest.
 std::string MakeReply(const std::string& input) {
-    const std::optional<Json> changes = Json::TryParse(input);
-    if (!changes || !changes->IsObject()) {
+    if (input.empty() || static_cast<unsigned char>(input.front()) >= std::size(kPlaces)) {
         return input;
     }
-    Json reply = Json::Object{{"ServerReturnCode", 0},
-                              {"playerId", 1},
-                              {"token", "tokentoken"},
-                              {"gameSettings", R"({"remotePlayerDataEnabled":true,"liveTuneEnabled":true})"}};
-    for (const auto& [name, value] : changes->AsObject()) {
-        const bool isSealed = name == "settings" || name == "playerProperties" || name == "remotePlayerData";
-        if (isSealed && !value.IsNull()) {
-            reply.Set(name, gm_client::ZanGmSecurity::Encrypt(value.ToPlainText(), "prefix--tokentok"));
-        } else {
-            reply.Set(name, value.IsObject() ? Json(value.ToString()) : value);
-        }
+    const Place& place = kPlaces[static_cast<unsigned char>(input.front())];
+    std::string value = engine::ReplaceAll(place.pattern, "@", input.substr(1));
+    if (place.form == Form::Sealed) {
+        value = gm_client::ZanGmSecurity::Encrypt(value, "prefix--tokentok");
     }
-    return reply.ToString();
+    // Of two members with one name the later counts.
+    return fmt::format(R"({{"ServerReturnCode":0,"playerId":1,"token":"tokentoken","gameSettings":{},"{}":{}}})",
+                       Json(R"({"remotePlayerDataEnabled":true,"liveTuneEnabled":true})").ToString(), place.member,
+                       place.form == Form::Value ? value : Json(value).ToString());
 }
 
 } // namespace
