@@ -14,6 +14,7 @@
 #include "progression/customization/customization_controller.h"
 #include "progression/customization/level_unlocks_migration.h"
 #include "progression/customization/set_controller.h"
+#include "progression/energy/energy_controller.h"
 #include "progression/upgrades/new_upgrade_system_migration.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "screens/menu/main_menu_panel.h"
@@ -98,6 +99,9 @@ void GameController::OnInitialize() {
     }
     CustomizationController::Instance()->Initialize();
     characters::DifficultyController::Instance().Initialize();
+    if (config.EnableEnergy) {
+        progression::EnergyController::Instance()->Initialize();
+    }
     gm_client::ZanGm::DoAfterInitialized(engine::Bind(this, &GameController::OnClientInitialized));
     screens::MainMenuPanel::PlayButtonClicked().Subscribe(&_flow, &MatchFlow::OnPlayButtonClicked);
     GiveSeasonalStadium(config.HalloweenThemeActive, kHalloweenStadium);

@@ -15,7 +15,10 @@
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "progression/energy/energy_bar_element_behaviour.h"
+#include "progression/energy/energy_controller.h"
 #include "screens/hud/in_game_panel.h"
+#include "screens/popups/energy_popup.h"
 #include "screens/result/game_over_panel.h"
 
 namespace quendrix::match {
@@ -23,9 +26,13 @@ namespace {
 
 using player::GameConfig;
 using player::PlayerData;
+using progression::EnergyBarElementBehaviour;
+using progression::EnergyController;
+using screens::EnergyPopup;
 using screens::GameOverPanel;
 using Lineup = MatchLineupAnimationBehaviour;
 
+constexpr int kEnergyPerMatch = 1;
 constexpr int kMaxUniformRerolls = 101;
 
 bool LookAlike(const TeamData& home, const TeamData& away) {
@@ -47,12 +54,42 @@ bool MatchFlow::PrepareRandomMatch(bool useEnergy) {
     return _game.PrepareMatch([this] { return RandomMatchLineup(); }, useEnergy);
 }
 
-bool MatchFlow::PrepareMatch(std::function<Matchup()> lineupMethod, bool /*useEnergy*/) {
+bool MatchFlow::PrepareMatch(std::function<Matchup()> lineupMethod, bool useEnergy) {
+    if (_waitsForEnergyBar) {
+        return true;
+    }
     characters::DifficultyController::Instance().Initialize();
     _matchLineupMethod = std::move(lineupMethod);
     GameController::PreparingMatch().Raise();
+    EnergyController& energy = *EnergyController::Instance();
+    if (!useEnergy || !energy.EnergyEnabled()) {
+        StartLineup();
+        return true;
+    }
+    if (energy.SpendEnergy(kEnergyPerMatch)) {
+        _waitsForEnergyBar = true;
+        EnergyBarElementBehaviour::EnergyChangeAnimCompleted().Subscribe(this, &MatchFlow::OnEnergyChangeAnimCompleted);
+        return true;
+    }
+    progression::OfferEnergy();
+    // Asked twice, the popup still opens once.
+    EnergyPopup::EnergyPopupClosed().Unsubscribe(this, &MatchFlow::OnEnergyPopupClosed);
+    EnergyPopup::EnergyPopupClosed().Subscribe(this, &MatchFlow::OnEnergyPopupClosed);
+    return false;
+}
+
+void MatchFlow::OnEnergyChangeAnimCompleted() {
+    EnergyBarElementBehaviour::EnergyChangeAnimCompleted().Unsubscribe(this, &MatchFlow::OnEnergyChangeAnimCompleted);
+    _waitsForEnergyBar = false;
     StartLineup();
-    return true;
+}
+
+void MatchFlow::OnEnergyPopupClosed(bool watched) {
+    EnergyPopup::EnergyPopupClosed().Unsubscribe(this, &MatchFlow::OnEnergyPopupClosed);
+    if (watched && EnergyController::Instance()->SpendEnergy(kEnergyPerMatch)) {
+        StartLineup();
+        LeaveResultPanel();
+    }
 }
 
 MatchFlow::Matchup MatchFlow::RandomMatchLineup() {

@@ -36,6 +36,8 @@ private:
     Matchup RandomMatchLineup();
     Matchup RematchLineup();
     void StartLineup();
+    void OnEnergyChangeAnimCompleted();
+    void OnEnergyPopupClosed(bool watched);
 
     void OnVersusAnimCompleted(const TeamData& home, const TeamData& away);
     void OnCountdownFinished();
@@ -52,6 +54,8 @@ private:
     LineupMode _currentMatchMode = LineupMode::RandomMatchLineup;
     /// Of the last lineup, for a rematch.
     Matchup _teams;
+    /// A match is paid for, and a second tap must not pay for it again.
+    bool _waitsForEnergyBar = false;
 };
 
 } // namespace quendrix::match

@@ -56,7 +56,7 @@ private:
 };
 
 /// A coin counter that is heard while it counts, and that keeps the shop's amount in step.
-class DynamicCurrencyBehaviour final : public CurrencyBehaviour {
+class DynamicCurrencyBehaviour : public CurrencyBehaviour {
 public:
     /// Both carry the seconds of a count.
     static engine::Event<float>& CurrencyChangeStarted();

@@ -36,8 +36,6 @@ public:
     void Close() override;
 
 private:
-    void OnStart() override;
-
     void SubscribeEvents();
     void UnSubscribeEvents();
     void OnPresetsInitialized(int homePreset, int awayPreset);
@@ -52,7 +50,6 @@ private:
     engine::Routine ShowBannerAfterKickOff();
     void BannerVisibilityChanged(bool opened);
 
-    engine::Ref<engine::Object> _cursorIndicator;
     engine::Ref<BallIndicator> _ballIndicator;
     engine::Ref<match::GoalAnimBehaviour> _goalTextBehaviour;
     engine::Ref<engine::Object> _timesUpContainer;

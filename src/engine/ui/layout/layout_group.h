@@ -12,6 +12,11 @@ public:
     float PreferredWidth() const override { return ContentSize(AxisX) + _padding.Total().x; }
     float PreferredHeight() const override { return ContentSize(AxisY) + _padding.Total().y; }
 
+    void SetAlignment(Alignment alignment) {
+        _align = alignment;
+        MarkLayoutDirty();
+    }
+
     /// Called by `Layout`: all widths are settled before any height.
     virtual void Arrange(Axis axis) = 0;
     /// Whether the group of this object's parent places it.
