@@ -52,12 +52,12 @@ public:
     void StartBannerAd();
     void ToggleBannerVisibility(bool show);
 
-    bool IsInterstitialReady() const;
+    bool IsInterstitialReady() const { return IsReady(AdFormat::Interstitial); }
     /// True when one will show, a physics step from now.
     bool StartInterstitialAd();
-    void ForceShowInterstitial();
+    void ForceShowInterstitial() { Show(AdFormat::Interstitial); }
 
-    bool IsRewardedVideoReady() const;
+    bool IsRewardedVideoReady() const { return IsReady(AdFormat::RewardedVideo); }
     /// One may be asked for, loaded or not.
     bool IsRewardedVideoWatchable() const;
     /// Waits up to five seconds for an advert that is not loaded yet.
@@ -76,8 +76,9 @@ private:
     void RaiseWatchableState() const { RewardedVideoWatchableStateChanged().Raise(IsRewardedVideoWatchable()); }
 
     const std::string& UnitId(AdFormat format) const;
-    void Prepare(AdFormat format);
+    bool IsReady(AdFormat format) const;
     void Load(AdFormat format) const;
+    void Show(AdFormat format) const;
     void OnLoadFailed(AdFormat format, int errorCode, float retrySeconds);
 
     void PrepareBanner();
@@ -86,6 +87,8 @@ private:
     void SetBannerVisible(bool visible);
 
     void PrepareFullScreen(AdFormat format);
+    void PrepareInterstitial();
+    void PrepareRewarded();
     void OnInterstitialEnded(AdUserResult result);
     void WaitForRewardedVideo();
     void OnAwaitedRequestResult(AdFormat format, AdNetworkResult result);

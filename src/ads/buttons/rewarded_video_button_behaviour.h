@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ads/ad_types.h"
@@ -69,18 +70,14 @@ protected:
 private:
     std::string CountDownKey() const { return "rewardedCountdown" + std::to_string(Id()); }
     bool IsRateUsDue() const;
-    void ListenForInterruptions(bool listen);
+    void ListenForInterruptions();
     void ListenForWatchability(bool listen);
     void OfferAgain();
+    template <class... Args>
+    void HoldUntil(engine::Event<Args...>& released, const char* key);
 
     void OnRewardedVideoFinished(AdFormat format, AdUserResult result);
     void OnWatchableStateChanged(bool watchable);
-    void OnAdStarted(AdFormat format);
-    void OnAdFinished(AdFormat format, AdUserResult result);
-    void OnPopupOpened();
-    void OnOverlayOpened();
-    void OnFocusStateChanged(bool hasFocus);
-    void OnPauseStateChanged(bool paused);
 
     bool _countdownEnabled = false;
     /// The remote setting that holds the countdown's length, and the seconds without one.
@@ -100,6 +97,8 @@ private:
     float _remainingTime = 0;
     navigation::Locker _lockerEnable;
     navigation::Locker _lockerActive;
+    /// Owns the subscriptions that pause the countdown, while the button is switched on.
+    std::optional<engine::Tracked> _interruptions;
 
     engine::Event<> _onButtonClick;
     engine::Event<RewardedVideoResult> _videoFinished;
