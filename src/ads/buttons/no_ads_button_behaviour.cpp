@@ -14,7 +14,7 @@ using player::KivPlayerData;
 using player::StatKeys;
 
 void NoAdsButtonBehaviour::OnCreate() {
-    StatKeys::Ads.Changed().Subscribe(this, &NoAdsButtonBehaviour::OnAdStateChanged);
+    StatKeys::IsAdsActive.Changed().Subscribe(this, &NoAdsButtonBehaviour::OnAdStateChanged);
     StatKeys::IsVip.Changed().Subscribe(this, &NoAdsButtonBehaviour::OnAdStateChanged);
     if (engine::Event<>* clicked = navigation::FindClickAction(GetObject())) {
         clicked->Subscribe(this, &NoAdsButtonBehaviour::OnClick);

@@ -14,7 +14,7 @@
 #include "navigation/elements/button_element.h"
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
-#include "player/kiv_player_data.h"
+#include "player/player_data.h"
 
 namespace quendrix::ads {
 namespace {
@@ -89,7 +89,7 @@ void RewardedVideoButtonBehaviour::OnDisable() {
 
 bool RewardedVideoButtonBehaviour::IsRateUsDue() const {
     return !player::KivPlayerData::IsVip() && !player::GameConfig::Instance().ShowInMainMenu &&
-           player::KivPlayerData::TotalInterstitialCount() == RateUsController::Instance().RateUsTotalPlayCount();
+           player::PlayerData::Instance().TotalInterstitialCount() == RateUsController::Instance().RateUsTotalPlayCount();
 }
 
 // What holds the button
