@@ -45,12 +45,9 @@ std::string RateUsController::StoreUrl() {
 
 std::string RateUsController::GetStoreUrl() {
     switch (services::Platform::Current().kind) {
-    case services::PlatformKind::IOS:
-        return StoreUrl() + "?action=write-review";
-    case services::PlatformKind::Android:
-        return StoreUrl();
-    default:
-        return {};
+        case services::PlatformKind::IOS: return StoreUrl() + "?action=write-review";
+        case services::PlatformKind::Android: return StoreUrl();
+        default: return {};
     }
 }
 

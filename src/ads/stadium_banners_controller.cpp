@@ -18,7 +18,7 @@ void StadiumBannersController::OnCreate() {
     _defaultScale = GetObject().LocalScale();
     _defaultPosition = GetObject().Position();
     match::GameController::Instance()->DoAfterInitialized(engine::Bind(this, [this] {
-        if (!player::GameConfig::Instance().StadiumBannersEnabled) {
+        if (!player::GameConfig::Instance().AdmixEnabled) {
             GetObject().SetActive(false);
         }
     }));

@@ -125,8 +125,9 @@ void ZanAd::OnSdkInitialized(bool isSuccess) {
 
 void ZanAd::LoadActiveAds() {
     if (!_adUnit) {
-        _log.Error("Ad settings is not configured correctly. Make sure you have set the ad unit ids in the "
-                   "ZandorSettings.");
+        _log.Error(
+            "Ad settings is not configured correctly. Make sure you have set the ad unit ids in the "
+            "ZandorSettings.");
         return;
     }
     if (_isBannerEnabled && !Settings().BannerSettings.DisableBannerInitialization) {

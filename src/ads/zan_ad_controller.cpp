@@ -110,7 +110,8 @@ void ZanAdController::DisableForcedAdsFor(float minutes) {
         return;
     }
     _adsDisabledUntilDate = ForcedAdsResumeAt().AddMinutes(minutes);
-    Preferences::Plain().SetString(kAdsDisabledUntilDateKey, _adsDisabledUntilDate.ToString(engine::DateFormat::General));
+    Preferences::Plain().SetString(kAdsDisabledUntilDateKey,
+                                   _adsDisabledUntilDate.ToString(engine::DateFormat::General));
     StartEnableTimer();
 }
 
@@ -169,7 +170,8 @@ const std::string& ZanAdController::StartInterstitial() {
         return _lastStartInterstitialResult = StartInterstitialResult::OnCooldown;
     }
     const bool started = Layer().StartInterstitialAd();
-    return _lastStartInterstitialResult = started ? StartInterstitialResult::AdStarted : StartInterstitialResult::AdFailed;
+    return _lastStartInterstitialResult =
+               started ? StartInterstitialResult::AdStarted : StartInterstitialResult::AdFailed;
 }
 
 void ZanAdController::ForceShowInterstitial() {

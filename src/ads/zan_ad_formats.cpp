@@ -51,7 +51,8 @@ void TrackImpression(const services::AdInfo& ad) {
     if (ad.networkName.empty()) {
         return;
     }
-    if (std::ranges::any_of(ad.waterfall, [](const auto& response) { return response.isLoaded && response.isBidding; })) {
+    if (std::ranges::any_of(ad.waterfall,
+                            [](const auto& response) { return response.isLoaded && response.isBidding; })) {
         network += "AdvancedBidding";
     }
     const double revenue = std::max(ad.revenue, 0.0) * kReportedUnitsPerDollar;

@@ -85,7 +85,7 @@ void OnItemUnlocked(const progression::ItemUnlockData& unlock) {
     const progression::CustomizationItemData& item = *unlock.ItemData;
     EventParameters parameters{{"skinID", fmt::format("{} {}", engine::EnumName(item.ItemType), item.Description)},
                                {"cost", CustomizationController::Instance()->GetItemTierPrice(item.Tier)},
-                               {"tier", fmt::format("Tier {}", engine::EnumName(item.Tier))}};
+                               {"tier", fmt::format("Tier {}", static_cast<int>(item.Tier))}};
     if (unlock.Reason == ItemUnlockReason::Purchase) {
         AnalyticsController::Report("SkinUnlock", parameters);
     } else if (unlock.Reason == ItemUnlockReason::TemporaryUnlock) {

@@ -53,9 +53,12 @@ void SendAdRevenue(const ZanImpressionData& impression) {
     if (engine::State<Statics>().dependencyStatus != Analytics::kDependenciesAvailable) {
         return;
     }
-    const EventParameters parameters{{"ad_platform", kAdPlatform},        {"ad_source", impression.AdNetwork},
-                                     {"ad_unit_name", impression.AdUnit}, {"ad_format", impression.AdFormat},
-                                     {"currency", "USD"},                 {"value", impression.Revenue}};
+    const EventParameters parameters{{"ad_platform", kAdPlatform},
+                                     {"ad_source", impression.AdNetwork},
+                                     {"ad_unit_name", impression.AdUnit},
+                                     {"ad_format", impression.AdFormat},
+                                     {"currency", "USD"},
+                                     {"value", impression.Revenue}};
     Sdk().LogEvent("ad_impression", parameters);
     Sdk().LogEvent("custom_ad_impression", parameters);
 }

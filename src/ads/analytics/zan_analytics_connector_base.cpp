@@ -28,8 +28,8 @@ void ZanAnalyticsConnectorBase::Listen() {
                 ReportRewardedVideoFinished(source, result, parameters);
             }
         });
-    ZanAd::ImpressionTracked().Subscribe(owner,
-                                         [this](const ZanImpressionData& impression) { OnImpressionTracked(impression); });
+    ZanAd::ImpressionTracked().Subscribe(
+        owner, [this](const ZanImpressionData& impression) { OnImpressionTracked(impression); });
 }
 
 void ZanAnalyticsConnectorBase::OnImpressionTracked(const ZanImpressionData& impression) {

@@ -19,10 +19,13 @@ using gm_client::ZanGmIDFAController;
 using Controller = ZanGMAttributionController;
 
 /// The members of the conversion data that the server has no use for.
-constexpr const char* kExcludedFields[] = {
-    "click_time", "is_branded_link", "ts", "agency", "http_referrer", "af_cpi", "cost_cents_USD", "is_universal_link",
-    "install_time", "iscache", "af_click_lookback", "af_r", "clickid", "is_first_launch", "redirect_response_data",
-    "orig_cost", "match_type", "retargeting_conversion_type", "af_message"};
+constexpr const char* kExcludedFields[] = {"click_time",     "is_branded_link",   "ts",
+                                           "agency",         "http_referrer",     "af_cpi",
+                                           "cost_cents_USD", "is_universal_link", "install_time",
+                                           "iscache",        "af_click_lookback", "af_r",
+                                           "clickid",        "is_first_launch",   "redirect_response_data",
+                                           "orig_cost",      "match_type",        "retargeting_conversion_type",
+                                           "af_message"};
 
 services::Attribution& Sdk() {
     return engine::Service<services::Attribution>();
@@ -47,7 +50,8 @@ void OnAdStarted(AdFormat format) {
 
 void OnRewardedVideoFinished(const std::string& reason, AdUserResult result, const EventParameters& /*parameters*/) {
     if (!reason.empty()) {
-        Controller::Report("RewardedVideoDetails", {{"Reason", reason}, {"Result", std::string(engine::EnumName(result))}});
+        Controller::Report("RewardedVideoDetails",
+                           {{"Reason", reason}, {"Result", std::string(engine::EnumName(result))}});
     }
 }
 
@@ -120,8 +124,8 @@ void ZanGMAttributionController::onConversionDataSuccess(const std::string& conv
         return;
     }
     const Json* firstLaunch = data.Find("is_first_launch");
-    const bool isFirstLaunch =
-        firstLaunch != nullptr && !firstLaunch->IsNull() && engine::ParseBool(firstLaunch->ToPlainText()).value_or(false);
+    const bool isFirstLaunch = firstLaunch != nullptr && !firstLaunch->IsNull() &&
+                               engine::ParseBool(firstLaunch->ToPlainText()).value_or(false);
     for (const char* field : kExcludedFields) {
         data.AsObject().Remove(field);
     }

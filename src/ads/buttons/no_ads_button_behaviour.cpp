@@ -40,7 +40,8 @@ void NoAdsButtonBehaviour::DefaultClickHandler() {}
 
 void GameNoAdsBehaviour::OnCreate() {
     NoAdsButtonBehaviour::OnCreate();
-    SetOnClickHandler([] { foundation::CoroutineController::DoAfterGivenTime(kOfferClickDelay, &DefaultClickHandler); });
+    SetOnClickHandler(
+        [] { foundation::CoroutineController::DoAfterGivenTime(kOfferClickDelay, &DefaultClickHandler); });
 }
 
 } // namespace quendrix::ads

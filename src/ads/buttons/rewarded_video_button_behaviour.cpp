@@ -89,7 +89,8 @@ void RewardedVideoButtonBehaviour::OnDisable() {
 
 bool RewardedVideoButtonBehaviour::IsRateUsDue() const {
     return !player::KivPlayerData::IsVip() && !player::GameConfig::Instance().ShowInMainMenu &&
-           player::PlayerData::Instance().TotalInterstitialCount() == RateUsController::Instance().RateUsTotalPlayCount();
+           player::PlayerData::Instance().TotalInterstitialCount() ==
+               RateUsController::Instance().RateUsTotalPlayCount();
 }
 
 // What holds the button
@@ -142,7 +143,8 @@ void RewardedVideoButtonBehaviour::HoldUntil(engine::Event<Args...>& released, c
 
 void RewardedVideoButtonBehaviour::ListenForInterruptions() {
     engine::Tracked* owner = &_interruptions.emplace();
-    Nav::Popup()->Opened().Subscribe(owner, [this] { HoldUntil(Nav::Popup()->AllPopupsClosed(), LockTypes::PopupOpen); });
+    Nav::Popup()->Opened().Subscribe(owner,
+                                     [this] { HoldUntil(Nav::Popup()->AllPopupsClosed(), LockTypes::PopupOpen); });
     Nav::Overlay()->Opened().Subscribe(owner, [this] { HoldUntil(Nav::Overlay()->Closed(), LockTypes::OverlayOpen); });
 
     const auto onInterstitial = [this](AdFormat format, bool isOver) {

@@ -138,13 +138,13 @@ void IDFAAuthorizationOverlay::LaterClicked() {
 
 void IDFAAuthorizationOverlay::ReportDecision(std::string decision) const {
     ZanGm::DoAfterInitialized([decision = std::move(decision), request = _params] {
-        ZanGMAttributionController::Report("ATTCustomOverlay",
-                                           {{"AbTestId", std::to_string(ZanGm::Config().ExperimentId())},
-                                            {"AbTestGroup", std::to_string(ZanGm::Config().ExperimentVariant())},
-                                            {"Result", decision},
-                                            {"AtStart", engine::Json(request.OpenedAtStart).ToPlainText()},
-                                            {"IsInitial", engine::Json(request.IsInitial).ToPlainText()},
-                                            {"Count", std::to_string(Preferences::Plain().GetInt(kTotalShowCountKey))}});
+        ZanGMAttributionController::Report(
+            "ATTCustomOverlay", {{"AbTestId", std::to_string(ZanGm::Config().ExperimentId())},
+                                 {"AbTestGroup", std::to_string(ZanGm::Config().ExperimentVariant())},
+                                 {"Result", decision},
+                                 {"AtStart", engine::Json(request.OpenedAtStart).ToPlainText()},
+                                 {"IsInitial", engine::Json(request.IsInitial).ToPlainText()},
+                                 {"Count", std::to_string(Preferences::Plain().GetInt(kTotalShowCountKey))}});
     });
 }
 

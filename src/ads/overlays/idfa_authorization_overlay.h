@@ -15,7 +15,8 @@ namespace quendrix::ads {
 
 struct IDFAAuthorizationOverlayParams : navigation::OverlayParams {
     IDFAAuthorizationOverlayParams(bool openedAtStart, bool isInitial)
-        : OverlayParams(navigation::InGameContentTypes::IDFAAuthorizationOverlay), OpenedAtStart(openedAtStart),
+        : OverlayParams(navigation::InGameContentTypes::IDFAAuthorizationOverlay),
+          OpenedAtStart(openedAtStart),
           IsInitial(isInitial) {}
 
     /// The request came at launch.

@@ -9,12 +9,9 @@ namespace quendrix::ads {
 
 std::optional<ZandorAdPlatform> ZandorAdPlatformUtility::TryGetRuntimePlatform(services::PlatformKind runtimePlatform) {
     switch (runtimePlatform) {
-    case services::PlatformKind::IOS:
-        return ZandorAdPlatform::IOS;
-    case services::PlatformKind::Android:
-        return ZandorAdPlatform::Android;
-    default:
-        return std::nullopt;
+        case services::PlatformKind::IOS: return ZandorAdPlatform::IOS;
+        case services::PlatformKind::Android: return ZandorAdPlatform::Android;
+        default: return std::nullopt;
     }
 }
 

@@ -83,7 +83,8 @@ void LocalMediation::Show(AdKind kind, const std::string& adUnitId) {
 
 void LocalMediation::ShowCard(AdKind kind, const std::string& adUnitId) {
     const bool isRewarded = kind == AdKind::Rewarded;
-    auto& card = engine::Template(isRewarded ? "standins/rewarded_advert" : "standins/advert").Instantiate<AdvertCard>();
+    auto& card =
+        engine::Template(isRewarded ? "standins/rewarded_advert" : "standins/advert").Instantiate<AdvertCard>();
     _card = &card.GetObject();
     card.Play(_cardsShown++, engine::Bind(this, [this, kind, isRewarded](bool watched) {
                   _card = nullptr;

@@ -34,8 +34,9 @@ void LocalConsentForm::ShowFormIfRequired(Completion completion) {
         Later([completion] { completion(std::nullopt); });
         return;
     }
-    const ChoiceDialog::Texts texts{Localization::Translate("Consent/Title"), Localization::Translate("Consent/Question"),
-                                    Localization::Translate("Consent/Accept"), Localization::Translate("Consent/Refuse")};
+    const ChoiceDialog::Texts texts{
+        Localization::Translate("Consent/Title"), Localization::Translate("Consent/Question"),
+        Localization::Translate("Consent/Accept"), Localization::Translate("Consent/Refuse")};
     const auto answered = [this, completion](bool accepted) {
         StoreAnswer(accepted);
         completion(std::nullopt);

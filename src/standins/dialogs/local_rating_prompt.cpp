@@ -12,11 +12,12 @@ void LocalRatingPrompt::Show() {
         return;
     }
     _dialog = &engine::Template("standins/rating_prompt").Instantiate<ChoiceDialog>();
-    _dialog->Ask({_setup.title, _setup.message, _setup.rateButton, _setup.postponeButton}, [url = _setup.url](bool rate) {
-        if (rate && !url.empty()) {
-            engine::Service<services::UrlOpener>().Open(url);
-        }
-    });
+    _dialog->Ask({_setup.title, _setup.message, _setup.rateButton, _setup.postponeButton},
+                 [url = _setup.url](bool rate) {
+                     if (rate && !url.empty()) {
+                         engine::Service<services::UrlOpener>().Open(url);
+                     }
+                 });
 }
 
 } // namespace quendrix::standins
