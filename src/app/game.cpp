@@ -1,5 +1,9 @@
 #include "app/game.h"
 
+#include "ads/analytics/zan_social_controller.h"
+#include "ads/component_types.h"
+#include "ads/overlays/ui_controllers.h"
+#include "characters/component_types.h"
 #include "engine/assets/assets.h"
 #include "engine/component_types.h"
 #include "engine/scene/component_types.h"
@@ -7,11 +11,16 @@
 #include "engine/storage/save_file.h"
 #include "foundation/component_types.h"
 #include "gm_client/component_types.h"
+#include "match/component_types.h"
+#include "match/flow/game_widget_host.h"
 #include "navigation/component_types.h"
+#include "player/component_types.h"
+#include "progression/component_types.h"
 #include "screens/component_types.h"
 #include "services/platform.h"
-#include "standins/recording_url_opener.h"
-#include "standins/recording_vibrator.h"
+#include "standins/component_types.h"
+#include "standins/stand_ins.h"
+#include "store/component_types.h"
 
 namespace quendrix::app {
 namespace {
@@ -21,7 +30,14 @@ void AddComponentTypes(engine::ComponentTypes& types) {
     foundation::AddComponentTypes(types);
     gm_client::AddComponentTypes(types);
     navigation::AddComponentTypes(types);
+    player::AddComponentTypes(types);
+    match::AddComponentTypes(types);
+    characters::AddComponentTypes(types);
+    progression::AddComponentTypes(types);
+    store::AddComponentTypes(types);
+    ads::AddComponentTypes(types);
     screens::AddComponentTypes(types);
+    standins::AddComponentTypes(types);
 }
 
 } // namespace
@@ -41,13 +57,12 @@ void Game::Start() {
         engine::SaveFile::Open(_options.dataDirectory);
     }
     _server.Open(_options);
-    if (engine::FindService<services::UrlOpener>() == nullptr) {
-        engine::Provide<services::UrlOpener>(std::make_shared<standins::RecordingUrlOpener>());
-    }
-    if (engine::FindService<services::Vibrator>() == nullptr) {
-        engine::Provide<services::Vibrator>(std::make_shared<standins::RecordingVibrator>());
-    }
+    standins::ProvideMissingServices(_options.dataDirectory);
+    engine::Provide<navigation::WidgetHost>(std::make_shared<match::GameWidgetHost>());
+    ads::AdUiController::Initialize();
+    ads::CommonUiController::Initialize();
     engine::Template("scenes/game").Instantiate();
+    ads::ZanSocialController::Initialize();
 }
 
 } // namespace quendrix::app

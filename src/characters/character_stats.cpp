@@ -1,5 +1,7 @@
 #include "characters/character_stats.h"
 
+#include <cctype>
+
 #include "engine/assets/fields.h"
 #include "engine/json/serializer.h"
 #include "player/records/game_upgrades.h"
@@ -35,7 +37,10 @@ constexpr Stat kStats[] = {
 // Neither form has the set bonuses: a driver takes those from the team.
 void CharacterStats::Describe(engine::Fields& fields) {
     for (const Stat& stat : kStats) {
-        fields.Optional(stat.name, this->*stat.value);
+        // Authored fields begin in lower case, unlike the server's.
+        std::string name = stat.name;
+        name.front() = static_cast<char>(std::tolower(name.front()));
+        fields.Optional(name, this->*stat.value);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "match/game_base_controller.h"
 
+#include "ads/analytics/analytics_controller.h"
+#include "ads/analytics/zan_analytics_bridge_controller.h"
+#include "ads/rate_us_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/text/localization_params_manager.h"
@@ -39,6 +42,11 @@ void LoadPlayerRecord() {
     stats::TempStats::Initialize(PlayerData::TmpStats());
     stats::PlayerStats::Initialize(PlayerData::Stats(), gm_client::MakePlayerDataServer(), /*forceLocal=*/true);
     PlayerData::Instance().Load();
+}
+
+void StartAnalytics() {
+    ads::AnalyticsController::Instance().Initialize();
+    ads::ZanAnalyticsBridgeController::Initialize();
 }
 
 } // namespace
@@ -104,11 +112,14 @@ void GameBaseController::OnCreate() {
 
 void GameBaseController::OnStart() {
     PlayerProgressController::Instance().Initialize();
+    InternetConnectionController::DoAfterConnectionAvailable(
+        [] { CoroutineController::DoAfterFixedUpdate(StartAnalytics); });
     gm_client::ZanGm::RemoteSettings().DoAfterInitialized(engine::Bind(this, [this] { SetIsInitialized(true); }));
     DoAfterInitialized(engine::Bind(this, &GameBaseController::OnLaunched));
 }
 
 void GameBaseController::OnLaunched() {
+    ads::RateUsController::Instance().Initialize();
     if (player::GameConfig::Instance().IdfaAuthenticationOnInitialize) {
         gm_client::ZanGmIDFAController::TryToInitiateAuthorization(/*overrideInterval=*/true, /*atStart=*/true);
     }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/zan_ad.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
@@ -160,6 +161,14 @@ void GameController::SetCurrentLocalization(player::Nationality nationality) {
 void GameController::OnLocalizeEvent() {
     _localizationChanged.Raise();
     engine::Culture::SetCurrent(engine::Localization::CurrentCulture());
+}
+
+void GameController::OnBannerLoaded() {
+    const auto shows = [](const char* panel) { return Nav::Panel()->CompareActiveContentType(panel); };
+    const bool inMenus = shows(ContentTypes::MainMenuPanel) || shows(ContentTypes::UpgradePanel) ||
+                         shows(ContentTypes::CustomizationPanel);
+    ads::ZanAd::Instance()->ToggleBannerVisibility(!inMenus &&
+                                                   PlayerData::Instance().ShowBannerOnInternetStatusChanged());
 }
 
 void GameController::ClearScene() {

@@ -88,6 +88,8 @@ public:
 
     // For debugging
 
+    /// Shows or hides a banner that has just arrived, as the screen on show wants it.
+    static void OnBannerLoaded();
     static void ClearScene();
     static int QualityLevel();
     static void SetQualityLevel(int level);

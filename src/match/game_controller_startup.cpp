@@ -1,3 +1,5 @@
+#include "ads/zan_ad.h"
+#include "ads/zan_ad_controller.h"
 #include "characters/boids/boids_controller.h"
 #include "characters/difficulty/difficulty_controller.h"
 #include "engine/json/try_parse.h"
@@ -99,6 +101,7 @@ void GameController::OnInitialize() {
     }
     CustomizationController::Instance()->Initialize();
     characters::DifficultyController::Instance().Initialize();
+    ads::ZanAdController::Instance()->StartBanner();
     if (config.EnableEnergy) {
         progression::EnergyController::Instance()->Initialize();
     }
@@ -114,6 +117,10 @@ void GameController::OnInitialize() {
 }
 
 void GameController::OnClientInitialized() {
+    if (PlayerData::Instance().PurchasedContent()) {
+        ads::ZanAd::Instance()->ToggleAds(/*enableBanner=*/false, /*enableInterstitial=*/false,
+                                          /*enableRewardedVideo=*/true);
+    }
     if (GameConfig::Instance().LeaderboardEnabled) {
         PlayerData::Instance().SetLeagueReady(LeaderboardEnabled());
     }

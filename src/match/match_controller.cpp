@@ -1,5 +1,6 @@
 #include "match/match_controller.h"
 
+#include "ads/zan_ad_controller.h"
 #include "characters/character_behaviour.h"
 #include "characters/player_controller.h"
 #include "engine/core/time.h"
@@ -107,11 +108,13 @@ engine::Collider* MatchController::AwayGoal() const {
 void MatchController::PrepareMatch() {
     _state = GameState::Playing;
     CameraController::Instance()->ChangeToInGameCam();
+    ads::ZanAdController::Instance()->ToggleBannerVisibility(false);
     Character::SetBallOwners(0);
     LockBall(true);
 }
 
 void MatchController::StartMatch() {
+    ads::ZanAdController::Instance()->ToggleBannerVisibility(true);
     DragHandler::Instance()->SetActivityTracking(true);
     StartClock();
     KickOff();

@@ -2,11 +2,15 @@
 
 #include "engine/scene/component_types.h"
 #include "screens/language_controller.h"
+#include "screens/match_screen_types.h"
+#include "screens/menu/menu_types.h"
 
 namespace quendrix::screens {
 
 void AddComponentTypes(engine::ComponentTypes& types) {
     types.Add<LanguageController>();
+    AddMenuTypes(types);
+    AddMatchScreenTypes(types);
 }
 
 } // namespace quendrix::screens

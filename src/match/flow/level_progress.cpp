@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ads/analytics/zan_analytics_bridge_controller.h"
+#include "ads/analytics/zan_gm_attribution_controller.h"
 #include "player/player_data.h"
 
 namespace quendrix::match {
@@ -9,8 +11,14 @@ namespace {
 
 using player::PlayerData;
 
+constexpr std::array kReportedLevels{1, 2, 3, 5, 10, 30, 45, 60};
+
 void LevelUp(PlayerData& record) {
     record.SetLevel(record.Level() + 1);
+    if (std::ranges::find(kReportedLevels, record.Level()) != kReportedLevels.end()) {
+        ads::ZanAnalyticsBridgeController::SendLevelReachedEvent(record.Level());
+        ads::ZanGMAttributionController::SendLevelReachedEvent(record.Level());
+    }
     record.SetCurrentLeagueMatchCount(0);
     record.SetWinCountAtCurrentLevel(0);
 }

@@ -1,5 +1,6 @@
 #include "match/flow/menu_offers.h"
 
+#include "ads/rate_us_controller.h"
 #include "foundation/run_once.h"
 #include "match/flow/panel_chains.h"
 #include "player/config/game_config.h"
@@ -10,6 +11,7 @@
 namespace quendrix::match {
 namespace {
 
+using ads::RateUsController;
 using navigation::ContentTypes;
 using player::GameConfig;
 using player::PlayerData;
@@ -31,8 +33,12 @@ bool OwnsRegionalPack() {
 
 /// Counts this level-up towards the next prompt.
 bool RatingFallsDue() {
-    return !PlayerData::Instance().RateUsDisplayed() &&
-           PlayerData::Instance().Level() >= GameConfig::Instance().RateUsLevel;
+    if (!PlayerData::Instance().RateUsDisplayed()) {
+        return PlayerData::Instance().Level() >= GameConfig::Instance().RateUsLevel;
+    }
+    const int tries = RateUsController::RateUsTotalTrialCount() + 1;
+    RateUsController::SetRateUsTotalTrialCount(tries);
+    return IsMultipleOf(tries, RateUsController::Instance().RateUsTotalPlayCount());
 }
 
 bool OfferFallsDue() {
@@ -43,6 +49,7 @@ bool OfferFallsDue() {
 }
 
 void ShowRatingPrompt() {
+    RateUsController::Instance().Show();
     PlayerData::Instance().SetShowRateUs(false);
     PlayerData::Instance().SetRateUsDisplayed(true);
 }

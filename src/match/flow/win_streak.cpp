@@ -1,5 +1,6 @@
 #include "match/flow/win_streak.h"
 
+#include "ads/zan_ad.h"
 #include "engine/core/log.h"
 #include "match/game_controller.h"
 #include "player/player_data.h"
@@ -25,6 +26,7 @@ void WinStreak::WatchRematchOffer() {
 void WinStreak::PutAtStake(bool offersRematch) {
     if (offersRematch) {
         WatchRematchOffer();
+        ads::ZanAd::AdFinished().Subscribe(this, &WinStreak::RewardedVideoWatchedForStreak);
     }
     GameOverPanel::ContinueButtonClicked().Subscribe(this, &WinStreak::ResetStreakOnContinue);
     GameOverPanel::HomeButtonClicked().Subscribe(this, &WinStreak::ResetStreakOnGameOverPanelClose);
@@ -46,6 +48,14 @@ void WinStreak::ResetStreakOnContinue() {
 void WinStreak::OnRematchOptionsExpired() {
     GameOverPanel::RematchOptionsExpired().Unsubscribe(this, &WinStreak::OnRematchOptionsExpired);
     ResetStreakOnGameOverPanelClose();
+}
+
+void WinStreak::RewardedVideoWatchedForStreak(foundation::AdFormat format, ads::AdUserResult /*result*/) {
+    if (format == foundation::AdFormat::RewardedVideo) {
+        GameOverPanel::RematchOptionsExpired().Unsubscribe(this, &WinStreak::OnRematchOptionsExpired);
+        ads::ZanAd::AdFinished().Unsubscribe(this, &WinStreak::RewardedVideoWatchedForStreak);
+        ForgetPanelButtons();
+    }
 }
 
 void WinStreak::ForgetPanelButtons() {

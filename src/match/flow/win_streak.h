@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "foundation/ad_format.h"
+
+namespace quendrix::ads {
+enum class AdUserResult;
+}
 
 namespace quendrix::match {
 
@@ -17,6 +22,7 @@ private:
     void ResetStreakOnGameOverPanelClose();
     void ResetStreakOnContinue();
     void OnRematchOptionsExpired();
+    void RewardedVideoWatchedForStreak(foundation::AdFormat format, ads::AdUserResult result);
     void ForgetPanelButtons();
 };
 

@@ -1,5 +1,7 @@
 #include "match/play/after_match.h"
 
+#include "ads/zan_ad.h"
+#include "ads/zan_ad_controller.h"
 #include "foundation/scheduler/coroutine_controller.h"
 #include "match/flow/panel_chains.h"
 #include "match/game_controller.h"
@@ -12,6 +14,7 @@
 namespace quendrix::match {
 namespace {
 
+using ads::ZanAd;
 using foundation::AdFormat;
 using foundation::CoroutineController;
 using navigation::ContentTypes;
@@ -24,13 +27,24 @@ constexpr float kInterstitialStartLimit = 5;
 void AfterMatch::StartInterstitial() {
     CoroutineController::DoAfterGivenTime(kInterstitialStartLimit, engine::Bind(this, &AfterMatch::OnAdNeverStarted),
                                           kWaitForInterstitialKey);
+    ZanAd::AdStarted().Subscribe(this, &AfterMatch::OnAdStarted);
     GameController::FocusStateChanged().Subscribe(this, &AfterMatch::OnFocusStateChanged);
     GameController::PauseStateChanged().Subscribe(this, &AfterMatch::OnPauseStateChanged);
     _waitingAd = true;
-    OpenEndGamePanels(/*recovered=*/false);
+    if (ads::ZanAdController::Instance()->StartInterstitial() != ads::StartInterstitialResult::AdStarted) {
+        OpenEndGamePanels(/*recovered=*/false);
+    }
 }
 
-void AfterMatch::OnAdFinished(AdFormat format) {
+void AfterMatch::OnAdStarted(AdFormat format) {
+    if (format == AdFormat::Interstitial) {
+        ZanAd::AdStarted().Unsubscribe(this, &AfterMatch::OnAdStarted);
+        ZanAd::AdFinished().Subscribe(this, &AfterMatch::OnAdFinished);
+        CoroutineController::StopCoroutine(kWaitForInterstitialKey);
+    }
+}
+
+void AfterMatch::OnAdFinished(AdFormat format, ads::AdUserResult /*result*/) {
     if (format == AdFormat::Interstitial) {
         OpenEndGamePanels(/*recovered=*/false);
     }
@@ -52,6 +66,8 @@ void AfterMatch::OnFocusStateChanged(bool hasFocus) {
 void AfterMatch::StopWaiting() {
     _waitingAd = false;
     CoroutineController::StopCoroutine(kWaitForInterstitialKey);
+    ZanAd::AdStarted().Unsubscribe(this, &AfterMatch::OnAdStarted);
+    ZanAd::AdFinished().Unsubscribe(this, &AfterMatch::OnAdFinished);
     GameController::FocusStateChanged().Unsubscribe(this, &AfterMatch::OnFocusStateChanged);
     GameController::PauseStateChanged().Unsubscribe(this, &AfterMatch::OnPauseStateChanged);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ad_types.h"
 #include "engine/core/ref.h"
 #include "foundation/ad_format.h"
 
@@ -18,7 +19,8 @@ public:
     void StartInterstitial();
 
 private:
-    void OnAdFinished(foundation::AdFormat format);
+    void OnAdStarted(foundation::AdFormat format);
+    void OnAdFinished(foundation::AdFormat format, ads::AdUserResult result);
     void OnAdNeverStarted();
     void OnFocusStateChanged(bool hasFocus);
     void OnPauseStateChanged(bool paused) { OnFocusStateChanged(!paused); }
