@@ -1,0 +1,163 @@
+#include "characters/character_behaviour.h"
+#include "engine/camera/camera_director.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "match/ball/ball_behaviour.h"
+#include "match/game_controller.h"
+#include "match/match_controller.h"
+#include "support/game/game_test.h"
+
+namespace quendrix {
+namespace {
+
+using match::GameController;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class GameLoop : public support::GameTest {
+protected:
+    GameLoop() {
+        // Quests and lootboxes put screens of their own after a match, and have their own journeys.
+        Setting("enableQuests", false);
+        Setting("lootboxEnabled", false);
+    }
+
+    static void TwoWinsIntoLevelFour(PlayerData& record) {
+        record.SetLevel(4);
+        record.SetWinCountAtCurrentLevel(2);
+        record.SetCurrentWinStreak(2);
+        record.SetQuestWinStreak(2);
+    }
+
+    static void ExpectScene(std::size_t characters, const char* camera) {
+        EXPECT_EQ(engine::Scene::FindAll<characters::CharacterBehaviour>().size(), characters);
+        EXPECT_EQ(engine::Scene::FindAll<match::BallBehaviour>().size(), 1U);
+        EXPECT_THAT(engine::Scene::Find<engine::CameraDirector>()->Live()->GetObject().Path(), HasSubstr(camera));
+    }
+};
+
+class FirstStart : public GameLoop, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstStart, LeadsToAWinThatSurvivesARestart) {
+    Options().offline = GetParam();
+    Start();
+    WaitForPanel("LoadingPanel");
+    Snapshot("loading");
+    WaitForPanel("MainMenuPanel");
+    RunFor(2);
+    Snapshot("first-menu");
+
+    Tap("MainMenuPanel/Play");
+    WaitForPopup("CountryPopup");
+    Tap("CountryPopup/brazil");
+    Snapshot("country");
+    Tap("CountryPopup/Confirm");
+    WaitForPanel("InGamePanel");
+    RunFor(1.5);
+    Snapshot("opponent-search");
+    WaitForKickOff();
+    EXPECT_EQ(Match().MatchStatistics().HomeTeamData.TournamentTeam, "brazil");
+    RunFor(1);
+    Snapshot("kick-off");
+
+    Win();
+    WaitForPanel("GameOverPanel");
+    RunFor(4);
+    Snapshot("first-win");
+    EXPECT_EQ(Record().CurrencyAmount(), 106);
+    EXPECT_EQ(Record().Level(), 2);
+
+    Restart();
+    EXPECT_EQ(Record().CurrencyAmount(), 106);
+    EXPECT_EQ(Record().Level(), 2);
+    EXPECT_EQ(Record().WinCountAtCurrentLevel(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStart, ::testing::Bool(), [](const auto& run) { return run.param ? "Offline" : "Online"; });
+
+TEST_F(GameLoop, EveryWayOutOfALossEndsTheStreak) {
+    const std::pair<const char*, std::function<void()>> waysOut[] = {
+        {"continue", [&] { Tap("GameOverPanel/Continue"); WaitForPanel("InGamePanel"); }},
+        {"home", [&] { Tap("GameOverPanel/Home"); WaitForMenu(); }},
+        {"quit", [&] { Restart(); }},
+    };
+    for (const auto& [name, leave] : waysOut) {
+        SCOPED_TRACE(name);
+        Launch(TwoWinsIntoLevelFour);
+        KickOff();
+        Lose();
+        WaitForPanel("GameOverPanel");
+        EXPECT_EQ(Record().WinCountAtCurrentLevel(), 1);
+        EXPECT_EQ(Record().CurrentWinStreak(), 2);
+        leave();
+        EXPECT_EQ(Record().WinCountAtCurrentLevel(), 1);
+        EXPECT_EQ(Record().CurrentWinStreak(), 0);
+        EXPECT_EQ(Record().QuestWinStreak(), 0);
+        EXPECT_EQ(Record().CurrencyAmount(), 0);
+        Quit();
+    }
+}
+
+TEST_F(GameLoop, MatchAfterMatchLeavesNothingBehind) {
+    Launch([](PlayerData& record) { record.SetLevel(3); });
+    std::vector<float> payments;
+    int sessions = 0;
+    GameController::Instance()->CoinAdded().Subscribe(this, [&](float amount) { payments.push_back(amount); });
+    GameController::SessionCompleted().Subscribe(this, [&] { ++sessions; });
+    ExpectScene(1, "Menu");
+
+    KickOff();
+    ExpectScene(10, "InGame");
+    Draw();
+    EXPECT_EQ(Match().MatchStatistics().MatchResult, match::MatchResultType::Draw);
+    Tap("GameOverPanel/NextMatch");
+
+    WaitForKickOff();
+    ExpectScene(10, "InGame");
+    Win();
+    Tap("GameOverPanel/Home");
+    WaitForMenu();
+    RunFrames();
+    ExpectScene(1, "Menu");
+    EXPECT_EQ(sessions, 1);
+
+    KickOff();
+    ExpectScene(10, "InGame");
+    Win();
+    WaitForPanel("GameOverPanel");
+    RunFor(10);
+    EXPECT_THAT(payments, ElementsAre(121, 121));
+    EXPECT_EQ(Record().PlayedMatchCount(), 3);
+    EXPECT_EQ(Record().WinCountAtCurrentLevel(), 2);
+}
+
+TEST_F(GameLoop, AClientThatIsTooOldIsAskedToUpdate) {
+    Setting("gameSettings", engine::Json::Object{{"minClientVersion", 9999}});
+    Launch();
+    WaitForPopup("UpdateRequiredPopup");
+    RunFor(1);
+    Snapshot("update-required");
+}
+
+TEST_F(GameLoop, ALossAndAWinAreReportedAsAttemptsAtTheFirstWin) {
+    Launch();
+    KickOff();
+    Lose();
+    Tap("GameOverPanel/NextMatch");
+    WaitForKickOff();
+    Win();
+    RunFor(2);
+
+    std::vector<std::string> steps;
+    for (const engine::HttpForm& form : Server().Requests("/updatePlayerProgress")) {
+        const engine::Json progress = engine::Json::Parse(*form.Find("progress"));
+        for (const engine::Json& step : progress.AsArray()) {
+            steps.push_back(step.At("stepName").AsString() + ":" + step.At("status").ToString());
+        }
+    }
+    EXPECT_THAT(steps, ElementsAre("GameStart:1", "L01:0", "L01:1"));
+}
+
+} // namespace
+} // namespace quendrix
