@@ -1,7 +1,6 @@
 #include "characters/character_behaviour.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "match/ball/ball_behaviour.h"
 #include "match/game_controller.h"
@@ -74,12 +73,21 @@ TEST_P(FirstStart, LeadsToAWinThatSurvivesARestart) {
     EXPECT_EQ(Record().WinCountAtCurrentLevel(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstStart, ::testing::Bool(), [](const auto& run) { return run.param ? "Offline" : "Online"; });
+INSTANTIATE_TEST_SUITE_P(, FirstStart, ::testing::Bool(),
+                         [](const auto& run) { return run.param ? "Offline" : "Online"; });
 
 TEST_F(GameLoop, EveryWayOutOfALossEndsTheStreak) {
     const std::pair<const char*, std::function<void()>> waysOut[] = {
-        {"continue", [&] { Tap("GameOverPanel/Continue"); WaitForPanel("InGamePanel"); }},
-        {"home", [&] { Tap("GameOverPanel/Home"); WaitForMenu(); }},
+        {"continue",
+         [&] {
+             Tap("GameOverPanel/Continue");
+             WaitForPanel("InGamePanel");
+         }},
+        {"home",
+         [&] {
+             Tap("GameOverPanel/Home");
+             WaitForMenu();
+         }},
         {"quit", [&] { Restart(); }},
     };
     for (const auto& [name, leave] : waysOut) {
@@ -130,6 +138,21 @@ TEST_F(GameLoop, MatchAfterMatchLeavesNothingBehind) {
     EXPECT_THAT(payments, ElementsAre(121, 121));
     EXPECT_EQ(Record().PlayedMatchCount(), 3);
     EXPECT_EQ(Record().WinCountAtCurrentLevel(), 2);
+}
+
+TEST_F(GameLoop, ALevelUpBringsTheRatingPromptOnTheWayHome) {
+    Setting("showSpInMainMenu", true);
+    Launch([](PlayerData& record) {
+        record.SetLevel(3);
+        record.SetWinCountAtCurrentLevel(2);
+    });
+    KickOff();
+    Win();
+    Tap("GameOverPanel/Home");
+    Tap("RatingPrompt/Decline");
+    WaitForMenu();
+    EXPECT_TRUE(Record().RateUsDisplayed());
+    EXPECT_FALSE(Record().ShowRateUs());
 }
 
 TEST_F(GameLoop, AClientThatIsTooOldIsAskedToUpdate) {

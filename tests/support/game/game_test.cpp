@@ -10,6 +10,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "match/match_controller.h"
+#include "navigation/elements/button_element.h"
 #include "navigation/nav.h"
 
 namespace quendrix::support {
@@ -20,6 +21,15 @@ using navigation::Nav;
 
 std::string ShownBy(const navigation::ContentManagerBase& manager) {
     return manager.ActiveParams() ? manager.ActiveParams()->ContentType : "";
+}
+
+/// A button that is still popping in can be reached, but ignores the pointer.
+bool TakesTaps(std::string_view path) {
+    if (!PlayerHand::CanTap(path)) {
+        return false;
+    }
+    const auto* button = PlayerHand::Find(path).GetComponent<navigation::ButtonElement>();
+    return button == nullptr || button->IsInteractable();
 }
 
 } // namespace
@@ -134,7 +144,7 @@ void GameTest::Tap(std::string_view path, double maxSeconds) {
     RunUntil(
         [&] {
             const auto now =
-                PlayerHand::CanTap(path) ? std::optional(PlayerHand::CenterOf(PlayerHand::Find(path))) : std::nullopt;
+                TakesTaps(path) ? std::optional(PlayerHand::CenterOf(PlayerHand::Find(path))) : std::nullopt;
             const auto previous = std::exchange(before, now);
             return now && previous && glm::distance(*now, *previous) < kStill;
         },

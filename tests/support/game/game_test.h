@@ -75,7 +75,8 @@ public:
     void WaitForMenu();
     void WaitFor(std::string_view what, const std::function<bool()>& condition, double maxSeconds = 20);
 
-    /// Waits until the element can be reached and stands still, then taps it. "Shop/Buy" is a Buy below a Shop.
+    /// Waits until the element can be reached, takes taps and stands still, then taps it. "Shop/Buy" is a Buy below a
+    /// Shop.
     void Tap(std::string_view path, double maxSeconds = 15);
     /// For drags, typing and keys.
     PlayerHand& Hand() { return _hand; }
