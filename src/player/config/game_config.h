@@ -104,7 +104,7 @@ public:
     const GameUpgrades MockUpgrades{2, 2, 2, 10, 2};
     RemoteBool NewUpgradeSystemEnabled{"newUpgradeSystemEnabled", false};
     RemoteFloat NewUpgradeSystemMaxValueMultiplier{"nusMaxValueMultiplier", 1.3F};
-    RemoteInt NewUpgradeSystemMaxLevel{"nusMaxLevel", 100};
+    RemoteInt NewUpgradeSystemMaxLevel{"nusMaxLevel", 100, gm_client::IsPositive};
     RemoteInt NewUpgradeSystemFreeUpgradeInterval{"nusFreeUpgradeInterval", 5};
     RemoteFloat NewUpgradeSystemEarnedCoinMultiplier{"nusEarnedCoinMultiplier", 0.2F};
     RemoteInt NewUpgradeSystemEarnedBaseCoin{"nusEarnedBaseCoin", 100};
