@@ -164,11 +164,8 @@ void AnimationBehaviour::KnockDown() {
     ShotDone();
     if (_characterBehaviour->IsBot()) {
         _ragdollHelper->SetRagdollEnabled(true);
-        foundation::CoroutineController::DoAfterFixedUpdate(engine::Bind(this, [this] {
-            if (engine::Rigidbody* bone = _ragdollHelper->ForceRigidbody()) {
-                bone->AddForce(_force, engine::ForceMode::Impulse);
-            }
-        }));
+        foundation::CoroutineController::DoAfterFixedUpdate(
+            engine::Bind(this, [this] { _ragdollHelper->Push(_force); }));
     } else if (_behind) {
         SetFallingForward(true);
     } else {

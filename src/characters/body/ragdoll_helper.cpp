@@ -14,6 +14,10 @@ using engine::Object;
 using engine::Search;
 using engine::Vec3;
 
+/// Radians a second: head over heels, and about the spine. The twist flings the limbs out.
+constexpr float kSomersault = 9;
+constexpr float kTwist = 9;
+
 struct Events {
     engine::Event<RagdollHelper&> ragdolled;
     engine::Event<RagdollHelper&> ragdollDisabled;
@@ -48,18 +52,19 @@ void RagdollHelper::Describe(engine::Fields& fields) {
 
 void RagdollHelper::OnLoaded() {
     _animator = GetComponent<engine::Animator>();
-    for (engine::Rigidbody* body : GetObject().GetComponentsInChildren<engine::Rigidbody>(Search::IncludeInactive)) {
-        _rigidbodies.emplace_back(body);
-        _bodyParts.push_back({&body->GetObject()});
+    const auto bodies = GetObject().GetComponentsInChildren<engine::Rigidbody>(Search::IncludeInactive);
+    _rigidbodies.assign(bodies.begin(), bodies.end());
+    // By collider, so that the feet are faded too: they have no body of their own.
+    for (engine::Collider* collider : GetObject().GetComponentsInChildren<engine::Collider>(Search::IncludeInactive)) {
+        _colliders.emplace_back(collider);
+        _bodyParts.push_back({&collider->GetObject()});
     }
-    const auto colliders = GetObject().GetComponentsInChildren<engine::Collider>(Search::IncludeInactive);
-    _colliders.assign(colliders.begin(), colliders.end());
 }
 
 void RagdollHelper::OnCreate() {
     SetKinematic(true);
-    for (const BodyPart& part : _bodyParts) {
-        WatchGround(*part.transform);
+    for (const auto& body : _rigidbodies) {
+        WatchGround(body->GetObject());
     }
 }
 
@@ -91,6 +96,34 @@ void RagdollHelper::SetRagdollEnabled(bool enabled) {
         Ragdolled().Raise(*this);
     } else if (!enabled && _state == RagdollState::Ragdolled) {
         BeginBlend();
+    }
+}
+
+void RagdollHelper::Push(const Vec3& impulse) {
+    if (!_forceRigidbody) {
+        return;
+    }
+    _forceRigidbody->AddForce(impulse, engine::ForceMode::Impulse);
+
+    const Vec3 along = engine::Normalized(engine::WithY(impulse, 0));
+    const Vec3 axis = glm::cross(engine::kUp, along != Vec3(0) ? along : -GetObject().Forward());
+    // The stride that it was caught in decides the twist, so that no two falls are alike.
+    const Vec3 stride = PositionOf(HumanBone::LeftFoot) - PositionOf(HumanBone::RightFoot);
+    Spin(axis * kSomersault + engine::kUp * std::copysign(kTwist, glm::dot(stride, GetObject().Forward())));
+}
+
+void RagdollHelper::Spin(const Vec3& angularVelocity) {
+    const auto middleOf = [](const engine::Rigidbody& body) {
+        return body.GetComponent<engine::Collider>()->Bounds().Center();
+    };
+    Vec3 moment(0);
+    for (const auto& body : _rigidbodies) {
+        moment += middleOf(*body) * body->Mass();
+    }
+    const Vec3 center = moment / Mass();
+    for (const auto& body : _rigidbodies) {
+        body->SetAngularVelocity(angularVelocity);
+        body->AddForce(glm::cross(angularVelocity, middleOf(*body) - center), engine::ForceMode::VelocityChange);
     }
 }
 
@@ -151,6 +184,13 @@ void RagdollHelper::BlendPose(float ragdollShare) {
             part.transform->SetRotation(engine::Slerp(part.transform->Rotation(), part.storedRotation, ragdollShare));
         }
     }
+
+    // Between two poses that rest on the grass there are some that would cut through it.
+    float depth = 0;
+    for (const auto& collider : _colliders) {
+        depth = std::max(depth, GetObject().Position().y - collider->Bounds().min.y);
+    }
+    hips.SetPosition(hips.Position() + engine::kUp * depth);
 }
 
 void RagdollHelper::PlaceRootAtRagdoll() {

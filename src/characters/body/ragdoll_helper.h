@@ -25,6 +25,8 @@ public:
     /// Stays true through the fade, during which it cannot be switched on again.
     bool RagdollEnabled() const { return _state != RagdollState::Animated; }
     void SetRagdollEnabled(bool enabled);
+    /// Gives the force bone this impulse, and the whole ragdoll a somersault that leaves its path as it is.
+    void Push(const engine::Vec3& impulse);
     /// Back to animation at once, without a fade and without `RagdollDisabled`.
     void Reset();
 
@@ -53,6 +55,7 @@ private:
 
     void WatchGround(engine::Object& bone);
     void SetKinematic(bool kinematic);
+    void Spin(const engine::Vec3& angularVelocity);
     void BeginBlend();
     void BlendPose(float ragdollShare);
     void PlaceRootAtRagdoll();

@@ -23,6 +23,7 @@ void IndicatorView::Describe(engine::Fields& fields) {
     fields.Required("arrowBig", _arrowBig);
     fields.Required("arrowSmall", _arrowSmall);
     fields.Optional("directionArrow", _directionArrow);
+    fields.Optional("marker", _marker);
 }
 
 void IndicatorView::Show(engine::Camera& gameCam) {
@@ -64,6 +65,9 @@ void IndicatorView::UpdateArrowDirection() {
 void IndicatorView::ToggleDirectionArrow(bool on) {
     if (_directionArrow) {
         _directionArrow->GetObject().SetActive(on);
+    }
+    if (_marker) {
+        _marker->SetActive(!on);
     }
 }
 

@@ -16,6 +16,7 @@ class IndicatorView : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
+    /// The marker over the head shows while the arrow does not: up the pitch it would cover it.
     void ToggleDirectionArrow(bool on);
     void UpdateArrowDirection();
     /// A full bar is green.
@@ -44,6 +45,7 @@ private:
     engine::SpritePtr _arrowBig;
     engine::SpritePtr _arrowSmall;
     engine::Ref<engine::RectTransform> _directionArrow;
+    engine::Ref<engine::Object> _marker;
 
     float _arrowRadius = 0;
     engine::Ref<engine::Camera> _camera;
