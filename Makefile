@@ -1,4 +1,4 @@
-# A thin front for the CMake presets. PRESET is release or sanitize; ARGS go to the game or to ctest.
+# A thin front for the CMake presets. PRESET is release or sanitize; ARGS go to the program that a target runs.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
@@ -6,7 +6,7 @@ SOURCES = $(shell find $(wildcard src tests bench tools) -name '*.cpp' -o -name 
 FUZZERS ?= $(basename $(notdir $(wildcard tests/fuzz/*/*_fuzz.cpp)))
 FUZZ_SECONDS ?= 300
 
-.PHONY: build run test fuzz setup configure format check-format lint clean
+.PHONY: build run test matches fuzz setup configure format check-format lint clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -17,6 +17,10 @@ run: configure
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS) $(ARGS)
+
+matches: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target quendrix_matches
+	$(BUILD)/quendrix_matches --jobs $(JOBS) $(ARGS)
 
 fuzz: setup
 	@test -f build/fuzz/build.ninja || cmake --preset fuzz
