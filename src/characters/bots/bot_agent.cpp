@@ -12,6 +12,7 @@
 #include "match/game_controller.h"
 #include "match/match_controller.h"
 #include "player/config/game_config.h"
+#include "progression/upgrades/upgrade_controller.h"
 
 namespace quendrix::characters {
 namespace {
@@ -29,7 +30,12 @@ float BotFactor(match::Side side) {
 
 CharacterStats UpgradedBotStats(CharacterStats stats, const CharacterBehaviour& character) {
     stats.SetBonuses = character.Team().EquippedSet.SetBonuses;
-    return Upgraded(stats, character.Team().TeamUpgrades, BotFactor(character.Side()));
+    const auto botUpgradeHandler = [&](const CharacterStats& base, const player::GameUpgrades& upgrades) {
+        return Upgraded(base, upgrades, BotFactor(character.Side()));
+    };
+    return progression::UpgradeController::CreateUpgradableStats(stats, character.Team().TeamUpgrades,
+                                                                 botUpgradeHandler)
+        .GetStats();
 }
 
 } // namespace
