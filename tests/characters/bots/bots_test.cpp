@@ -1,0 +1,160 @@
+#include "characters/bots/ai_agent.h"
+#include "characters/bots/ai_controller.h"
+#include "characters/bots/helpers/defence_helper.h"
+#include "characters/bots/staged_match.h"
+#include "engine/animation/animator.h"
+
+namespace quendrix::characters {
+namespace {
+
+using engine::kForward;
+using engine::Vec3;
+using match::Side;
+using ::testing::AllOf;
+using ::testing::Ge;
+using ::testing::Le;
+
+class BotsTest : public StagedMatch {
+protected:
+    static std::string_view StateOf(const CharacterBehaviour& bot) {
+        return bot.GetComponent<engine::Animator>()->CurrentState();
+    }
+    static AIContext& Blackboard(const CharacterBehaviour& bot) { return *Match().AiController().GetContext(bot); }
+};
+
+TEST_F(BotsTest, EveryBotTakesThePartThatPossessionGivesItAndTheHumanIsLeftAlone) {
+    Begin();
+    EXPECT_EQ(StateOf(Home(1)), "Chase");
+    EXPECT_EQ(StateOf(Away(0)), "Chase");
+    EXPECT_EQ(StateOf(Home(3)), "Hold");
+
+    const float catchingAngle = Home(1).SnappingAngle();
+    Put(Home(0), {15, 0, -10}, kForward);
+    Home(0).StartTheMatch();
+    GiveBall(Home(0));
+    RunFor(0.2);
+    EXPECT_EQ(StateOf(Home(0)), "Parked");
+    EXPECT_EQ(StateOf(Home(1)), "Call");
+    EXPECT_EQ(Home(1).SnappingAngle(), 360);
+    EXPECT_EQ(StateOf(Home(3)), "Mark");
+    EXPECT_EQ(Blackboard(Home(3)).MarkedPlayer()->Side(), Side::Away);
+
+    Score(Side::Home);
+    RunFor(0.2);
+    EXPECT_EQ(Home(1).SnappingAngle(), catchingAngle);
+    EXPECT_EQ(StateOf(Home(3)), "Celebrate");
+    EXPECT_EQ(Blackboard(Home(3)).MarkedPlayer(), &Home(0)) << "Leaving Mark must not forget the scorer";
+    RunFor(1.5);
+    EXPECT_EQ(Away(0).State(), CharacterStates::Idle);
+}
+
+TEST_F(BotsTest, AForwardShootsWhenTheWayIsClearThenRunsToTheMiddleOnItsKnees) {
+    Begin();
+    CharacterBehaviour& forward = Away(0);
+    BenchAllBut({&forward});
+    Put(forward, {8, 0, -10}, -kForward);
+    GiveBall(forward);
+
+    WaitFor("the goal", [] { return Match().State() == match::GameState::Goal; }, 10);
+    EXPECT_EQ(Match().MatchStatistics().AwayTeamScore, 1);
+    EXPECT_GE(Match().MatchStatistics().StatisticsOf(&forward)->Shoot, 1);
+
+    Put(forward, {0, 0, -14}, kForward);
+    WaitFor("the knee slide", [&] { return forward.State() == CharacterStates::Sliding; }, 3);
+    EXPECT_LT(glm::length(At(forward)), 10.5F);
+}
+
+TEST_F(BotsTest, ADefenderPassesToTheHumanAheadOfItButNeverBack) {
+    Begin();
+    CharacterBehaviour& defender = Home(3);
+    BenchAllBut({&defender, &Home(0)});
+    const auto kickWithHumanAt = [&](const Vec3& human) {
+        Put(Home(0), human, kForward);
+        Put(defender, {0, 0, -30}, kForward);
+        GiveBall(defender);
+        WaitFor("the kick", [&] { return !defender.HasBall(); }, 5);
+        RunFrames(3);
+        const Vec3 kick = engine::WithY(Match().Ball()->Rigidbody().Velocity(), 0);
+        HangBall({0, 10, 0});
+        RunFor(0.6);
+        return kick;
+    };
+    // Benched opponents cannot stand in the way, so one is put there to rule out a shot.
+    Put(Away(3), {0, 0, 30}, -kForward);
+
+    EXPECT_GT(engine::Normalized(kickWithHumanAt({14, 0, -14})).x, 0.6F);
+    EXPECT_LT(engine::Angle(kickWithHumanAt({14, 0, -36}), kForward), 12);
+}
+
+TEST_F(BotsTest, ASliderGoesInOnTheBallsHolderAndRunsOnAfterwards) {
+    Setting("easyBotStats", R"({"BaseSpeed": 7, "BoostSpeed": 8, "Acceleration": 20, "ChargeDuration": 0.5,
+        "ManeuverAbility": 3, "MaxRotationSpeed": 15, "SlidingPower": 14, "SlidingProbability": 100})");
+    Begin();
+    CharacterBehaviour& slider = Away(0);
+    BenchAllBut({&slider, &Home(0)});
+    Put(Home(0), {10, 0, -10}, kForward);
+    Put(slider, {10, 0, 5}, -kForward);
+    Home(0).StartTheMatch();
+    GiveBall(Home(0));
+
+    WaitFor("the slide", [&] { return slider.State() == CharacterStates::Sliding; }, 4);
+    EXPECT_THAT(glm::distance(At(slider), At(*Match().Ball())), AllOf(Ge(4), Le(5)));
+    WaitFor("the run", [&] { return slider.State() == CharacterStates::Running && slider.Speed() > 5; }, 4);
+    EXPECT_FALSE(Home(0).HasBall());
+}
+
+TEST_F(BotsTest, EachTargetDrawsAnOffsetWellAwayFromIt) {
+    Begin();
+    AIContext& blackboard = Blackboard(Away(0));
+    for (int draw = 0; draw < 50; ++draw) {
+        blackboard.SetTarget(nullptr);
+        EXPECT_THAT(std::abs(blackboard.TargetOffset().x), AllOf(Ge(2.5F), Le(5)));
+        EXPECT_THAT(std::abs(blackboard.TargetOffset().z), AllOf(Ge(2.5F), Le(5)));
+        EXPECT_THAT(blackboard.ChaseDecisionCooldown(), AllOf(Ge(0.315F), Le(0.385F)));
+    }
+}
+
+TEST_F(BotsTest, WithZonalMarkingDefendersFallBackDuringTheFirstAttackAndWinItsDuels) {
+    Setting("aiZonalMarkingEnabled", true);
+    Begin();
+    CharacterBehaviour& defender = Away(3);
+    BenchAllBut({&defender, &Home(0)});
+    Put(Home(0), {0, 0, 8}, kForward);
+    Put(defender, {6, 0, 14}, -kForward);
+    Home(0).StartTheMatch();
+    GiveBall(Home(0));
+    Record().SetFirstAttackCompleted(false);
+    RunFor(4);
+
+    const Vec3 spot = DefenceHelper::PickDefensivePosition(Match(), At(defender), 2, 20);
+    EXPECT_NEAR(spot.z, 28.5F, 1);
+    EXPECT_LT(glm::distance(At(defender), spot), 5);
+    EXPECT_FLOAT_EQ(defender.TacklePriority(), defender.DefaultTacklePriorityHandler() + 200);
+
+    Record().SetFirstAttackCompleted(true);
+    EXPECT_EQ(defender.TacklePriority(), defender.DefaultTacklePriorityHandler());
+    WaitFor("the chase", [&] { return glm::distance(At(defender), At(Home(0))) < 8; }, 4);
+}
+
+TEST_F(BotsTest, ACharacterThatTheHumanLeftOnTheGroundGetsUpAsABot) {
+    Setting("characterSwitchEnabled", true);
+    Begin();
+    CharacterBehaviour& first = Home(0);
+    const float humanAngle = first.SnappingAngle();
+    Put(first, {15, 0, -10}, kForward);
+    first.StartTheMatch();
+    GiveBall(first);
+    RunFor(0.2);
+    ASSERT_EQ(StateOf(Home(1)), "Call");
+
+    first.HandleTackle(false);
+    Match().SwitchPlayer(Home(1));
+    HangBall({0, 10, 0});
+    RunFor(0.2);
+    EXPECT_EQ(Home(1).SnappingAngle(), humanAngle) << "Leaving Call must not give the human a bot's angle";
+    EXPECT_EQ(StateOf(first), "Down");
+    WaitFor("the bot to run", [&] { return first.State() == CharacterStates::Running; }, 2);
+}
+
+} // namespace
+} // namespace quendrix::characters
