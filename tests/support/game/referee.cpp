@@ -10,9 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/json/serializer.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "match/ball/ball_behaviour.h"
-#include "match/field/game_field_behaviour.h"
 #include "match/match_controller.h"
 
 namespace quendrix::support {
@@ -29,7 +28,6 @@ constexpr float kLongestUnfetched = 8;
 constexpr float kStep = 1;
 constexpr float kLeastRun = 2;
 constexpr float kTolerance = 0.6F;
-constexpr float kCeiling = 20;
 
 } // namespace
 
@@ -116,14 +114,15 @@ void Referee::WatchFootballer(Footballer& footballer) {
 }
 
 bool Referee::IsInArena(const Vec3& point) const {
-    const match::GameFieldBehaviour& field = *_match.GameField();
-    const auto isNear = [&](const engine::Collider& area) {
-        const Vec3 outside = point - area.Bounds().ClosestPoint(point);
-        return glm::length(engine::WithY(outside, 0)) < kTolerance;
+    const auto isIn = [&](const engine::Collider* goal) {
+        return glm::distance(point, goal->ClosestPoint(point)) < kTolerance;
     };
-    return point.y > -kTolerance && point.y < kCeiling &&
-           (isNear(field.HomeSide()) || isNear(field.AwaySide()) || isNear(field.HomeBox()) ||
-            isNear(field.AwayBox()) || isNear(field.HomeGoalCollider()) || isNear(field.AwayGoalCollider()));
+    // Apart from the goals the arena is a box, so a point is in it when no wall hides it from the middle.
+    const Vec3 fromMiddle = point - engine::kUp;
+    const bool walledOff = engine::Physics::Raycast(engine::kUp, fromMiddle, glm::length(fromMiddle) - kTolerance,
+                                                    engine::LayerMask::Of({"BallBoundaries"}))
+                               .has_value();
+    return point.y > -kTolerance && (!walledOff || isIn(_match.HomeGoal()) || isIn(_match.AwayGoal()));
 }
 
 void Referee::Require(bool kept, const std::string& rule, const Vec3& place) {
