@@ -28,6 +28,10 @@ TEST_F(BotsTest, EveryBotTakesThePartThatPossessionGivesItAndTheHumanIsLeftAlone
     EXPECT_EQ(StateOf(Away(0)), "Chase");
     EXPECT_EQ(StateOf(Home(3)), "Hold");
 
+    HangBall({0, 10, -10});
+    RunFor(0.1);
+    EXPECT_EQ(StateOf(Home(3)), "Chase");
+
     const float catchingAngle = Home(1).SnappingAngle();
     Put(Home(0), {15, 0, -10}, kForward);
     Home(0).StartTheMatch();
@@ -37,6 +41,7 @@ TEST_F(BotsTest, EveryBotTakesThePartThatPossessionGivesItAndTheHumanIsLeftAlone
     EXPECT_EQ(StateOf(Home(1)), "Call");
     EXPECT_EQ(Home(1).SnappingAngle(), 360);
     EXPECT_EQ(StateOf(Home(3)), "Mark");
+    ASSERT_NE(Blackboard(Home(3)).MarkedPlayer(), nullptr);
     EXPECT_EQ(Blackboard(Home(3)).MarkedPlayer()->Side(), Side::Away);
 
     Score(Side::Home);
