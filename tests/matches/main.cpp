@@ -59,7 +59,8 @@ Figures Print(const Series& series, const std::vector<MatchReport>& reports, int
                series.name, reports.size(), 100 * figures.won, 100 * figures.lost,
                100 * std::abs(1 - figures.won - figures.lost), mean(&MatchReport::duration), mean(&MatchReport::kicks),
                mean(&MatchReport::steals), mean(&MatchReport::slides), mean(&MatchReport::knockDowns),
-               mean(&MatchReport::humanKnockDowns), std::ranges::max(reports, {}, &MatchReport::longestDown).longestDown);
+               mean(&MatchReport::humanKnockDowns),
+               std::ranges::max(reports, {}, &MatchReport::longestDown).longestDown);
     for (int index = 0; index < std::ssize(reports); ++index) {
         for (const std::string& fault : reports[index].faults) {
             fmt::print("  BROKEN with seed {}: {}\n", firstSeed + index, fault);
@@ -87,7 +88,8 @@ bool IsBalanced(const std::map<std::string_view, Figures>& figures) {
 }
 
 bool Run(const Plan& plan) {
-    fmt::print("series      matches   won  lost drawn  seconds  kicks  steals  slides  ragdolls  human down  longest down\n");
+    fmt::print(
+        "series      matches   won  lost drawn  seconds  kicks  steals  slides  ragdolls  human down  longest down\n");
     std::map<std::string_view, Figures> figures;
     for (const Series& series : AllSeries()) {
         const bool inFull = series.name == plan.only || (plan.only.empty() && figures.empty());

@@ -123,7 +123,8 @@ TEST_F(BoidsTest, AHolderScoresAndTheOtherSideStops) {
     Put(Away(0), {5, 0, -10}, -kForward);
     GiveBall(Away(0));
 
-    WaitFor("the goal", [] { return Match().State() == match::GameState::Goal; }, 10);
+    WaitFor(
+        "the goal", [] { return Match().State() == match::GameState::Goal; }, 10);
     EXPECT_EQ(Brain().GetScorerChar(), &Away(0));
     RunFor(2);
     EXPECT_EQ(Home(1).State(), CharacterStates::Idle);

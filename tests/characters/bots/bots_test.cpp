@@ -60,12 +60,14 @@ TEST_F(BotsTest, AForwardShootsWhenTheWayIsClearThenRunsToTheMiddleOnItsKnees) {
     Put(forward, {8, 0, -10}, -kForward);
     GiveBall(forward);
 
-    WaitFor("the goal", [] { return Match().State() == match::GameState::Goal; }, 10);
+    WaitFor(
+        "the goal", [] { return Match().State() == match::GameState::Goal; }, 10);
     EXPECT_EQ(Match().MatchStatistics().AwayTeamScore, 1);
     EXPECT_GE(Match().MatchStatistics().StatisticsOf(&forward)->Shoot, 1);
 
     Put(forward, {0, 0, -14}, kForward);
-    WaitFor("the knee slide", [&] { return forward.State() == CharacterStates::Sliding; }, 3);
+    WaitFor(
+        "the knee slide", [&] { return forward.State() == CharacterStates::Sliding; }, 3);
     EXPECT_LT(glm::length(At(forward)), 10.5F);
 }
 
@@ -77,7 +79,8 @@ TEST_F(BotsTest, ADefenderPassesToTheHumanAheadOfItButNeverBack) {
         Put(Home(0), human, kForward);
         Put(defender, {0, 0, -30}, kForward);
         GiveBall(defender);
-        WaitFor("the kick", [&] { return !defender.HasBall(); }, 5);
+        WaitFor(
+            "the kick", [&] { return !defender.HasBall(); }, 5);
         RunFrames(3);
         const Vec3 kick = engine::WithY(Match().Ball()->Rigidbody().Velocity(), 0);
         HangBall({0, 10, 0});
@@ -102,9 +105,11 @@ TEST_F(BotsTest, ASliderGoesInOnTheBallsHolderAndRunsOnAfterwards) {
     Home(0).StartTheMatch();
     GiveBall(Home(0));
 
-    WaitFor("the slide", [&] { return slider.State() == CharacterStates::Sliding; }, 4);
+    WaitFor(
+        "the slide", [&] { return slider.State() == CharacterStates::Sliding; }, 4);
     EXPECT_THAT(glm::distance(At(slider), At(*Match().Ball())), AllOf(Ge(4), Le(5)));
-    WaitFor("the run", [&] { return slider.State() == CharacterStates::Running && slider.Speed() > 5; }, 4);
+    WaitFor(
+        "the run", [&] { return slider.State() == CharacterStates::Running && slider.Speed() > 5; }, 4);
     EXPECT_FALSE(Home(0).HasBall());
 }
 
@@ -133,12 +138,13 @@ TEST_F(BotsTest, WithZonalMarkingDefendersFallBackDuringTheFirstAttackAndWinItsD
 
     const Vec3 spot = DefenceHelper::PickDefensivePosition(Match(), At(defender), 2, 20);
     EXPECT_NEAR(spot.z, 28.5F, 1);
-    EXPECT_LT(glm::distance(At(defender), spot), 5);
+    EXPECT_LT(glm::distance(At(defender), spot), 8) << "It paces about its spot";
     EXPECT_FLOAT_EQ(defender.TacklePriority(), defender.DefaultTacklePriorityHandler() + 200);
 
     Record().SetFirstAttackCompleted(true);
     EXPECT_EQ(defender.TacklePriority(), defender.DefaultTacklePriorityHandler());
-    WaitFor("the chase", [&] { return glm::distance(At(defender), At(Home(0))) < 8; }, 4);
+    WaitFor(
+        "the chase", [&] { return glm::distance(At(defender), At(Home(0))) < 6; }, 4);
 }
 
 TEST_F(BotsTest, ACharacterThatTheHumanLeftOnTheGroundGetsUpAsABot) {
@@ -158,7 +164,8 @@ TEST_F(BotsTest, ACharacterThatTheHumanLeftOnTheGroundGetsUpAsABot) {
     RunFor(0.2);
     EXPECT_EQ(Home(1).SnappingAngle(), humanAngle) << "Leaving Call must not give the human a bot's angle";
     EXPECT_EQ(StateOf(first), "Down");
-    WaitFor("the bot to run", [&] { return first.State() == CharacterStates::Running; }, 2);
+    WaitFor(
+        "the bot to run", [&] { return first.State() == CharacterStates::Running; }, 2);
 }
 
 } // namespace

@@ -52,7 +52,8 @@ protected:
     void GiveBall(CharacterBehaviour& character) {
         HangBall(At(character) + character.GetObject().Forward() * 0.8F + engine::kUp * 0.4F);
         Match().LockBall(false);
-        WaitFor("the catch", [&] { return character.HasBall(); }, 1);
+        WaitFor(
+            "the catch", [&] { return character.HasBall(); }, 1);
     }
 };
 

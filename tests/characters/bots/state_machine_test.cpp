@@ -32,7 +32,8 @@ components:
         Rest: {next: [{to: Work, when: Busy}]}
         Work: {behaviour: Writer, next: [{to: Rest, when: not Busy}]}
         Elsewhere: {behaviour: Stranger}
-)").GetComponent<engine::Animator>();
+)")
+                       .GetComponent<engine::Animator>();
         Extensions::ConfigureAllStateBehaviours(diary, *animator);
     }
     ~StateMachineTest() override { Extensions::DisableAllStateBehaviours(diary, *animator); }

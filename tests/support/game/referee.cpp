@@ -127,8 +127,8 @@ bool Referee::IsInArena(const Vec3& point) const {
 
 void Referee::Require(bool kept, const std::string& rule, const Vec3& place) {
     if (!kept && std::ranges::none_of(_report.faults, [&](const auto& fault) { return fault.starts_with(rule); })) {
-        _report.faults.push_back(
-            fmt::format("{} (after {:.1f} s, at {:.1f} {:.1f} {:.1f})", rule, _report.duration, place.x, place.y, place.z));
+        _report.faults.push_back(fmt::format("{} (after {:.1f} s, at {:.1f} {:.1f} {:.1f})", rule, _report.duration,
+                                             place.x, place.y, place.z));
     }
 }
 
