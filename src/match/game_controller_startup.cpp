@@ -17,6 +17,7 @@
 #include "progression/customization/level_unlocks_migration.h"
 #include "progression/customization/set_controller.h"
 #include "progression/energy/energy_controller.h"
+#include "progression/quests/quest_controller.h"
 #include "progression/upgrades/new_upgrade_system_migration.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "screens/menu/main_menu_panel.h"
@@ -111,6 +112,9 @@ void GameController::OnInitialize() {
     GiveSeasonalStadium(config.ChristmasThemeActive, kChristmasStadium);
     navigation::Nav::Panel()->ChangePanel(GetMainMenuPanelParams());
     LoadBotStats();
+    if (config.QuestsEnabled) {
+        progression::QuestController::Instance()->Initialize();
+    }
     PayPendingReward(*this);
     engine::Localization::SetLanguageName(InitialSystemLanguage);
     engine::Localization::SetLanguageCode(InitialSystemLanguageCode);

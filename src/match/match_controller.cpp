@@ -109,6 +109,7 @@ void MatchController::PrepareMatch() {
     _state = GameState::Playing;
     CameraController::Instance()->ChangeToInGameCam();
     ads::ZanAdController::Instance()->ToggleBannerVisibility(false);
+    _afterMatch.NoteQuestProgress();
     Character::SetBallOwners(0);
     LockBall(true);
 }

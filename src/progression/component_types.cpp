@@ -7,12 +7,14 @@
 #include "progression/energy/energy_bar_element_behaviour.h"
 #include "progression/energy/energy_controller.h"
 #include "progression/energy/energy_reward_button_element.h"
+#include "progression/quests/quest_controller.h"
 
 namespace quendrix::progression {
 
 void AddComponentTypes(engine::ComponentTypes& types) {
     types.Add<CustomizationController, TournamentCountryFlagsController, TournamentTeamUniformController>();
     types.Add<EnergyBarElementBehaviour, EnergyController, EnergyRewardButtonElement>();
+    types.Add<QuestController>();
 }
 
 } // namespace quendrix::progression

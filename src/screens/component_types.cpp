@@ -4,11 +4,14 @@
 #include "screens/language_controller.h"
 #include "screens/match_screen_types.h"
 #include "screens/menu/menu_types.h"
+#include "screens/quests/quest_elements.h"
+#include "screens/quests/quest_panel.h"
 
 namespace quendrix::screens {
 
 void AddComponentTypes(engine::ComponentTypes& types) {
     types.Add<LanguageController>();
+    types.Add<QuestPanel, QuestInfoBehaviour, QuestInfoContainerBehaviour, TaskProgressInfoElement>();
     AddMenuTypes(types);
     AddMatchScreenTypes(types);
 }

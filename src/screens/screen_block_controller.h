@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphic.h"
 #include "navigation/buttons/click_publishers.h"
 
 namespace quendrix::screens {
@@ -17,7 +18,7 @@ private:
     /// Ends the block if it was waiting for this.
     void Release(navigation::ScreenBlockType happened);
 
-    engine::Ref<engine::Component> _screenBlocker;
+    engine::Ref<engine::Graphic> _screenBlocker;
     navigation::ScreenBlockType _currentBlockType = navigation::ScreenBlockType::None;
 };
 

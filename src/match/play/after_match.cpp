@@ -9,6 +9,8 @@
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "progression/quests/quest_controller.h"
+#include "screens/quests/quest_panel.h"
 #include "screens/result/game_over_panel.h"
 
 namespace quendrix::match {
@@ -23,6 +25,13 @@ constexpr const char* kWaitForInterstitialKey = "WaitForInterstitial";
 constexpr float kInterstitialStartLimit = 5;
 
 } // namespace
+
+void AfterMatch::NoteQuestProgress() {
+    _currentQuestProgresses.clear();
+    for (const auto& quest : progression::QuestController::Instance()->CurrentDailyQuestProgresses()) {
+        _currentQuestProgresses.push_back(quest->DisplayProgress());
+    }
+}
 
 void AfterMatch::StartInterstitial() {
     CoroutineController::DoAfterGivenTime(kInterstitialStartLimit, engine::Bind(this, &AfterMatch::OnAdNeverStarted),
@@ -87,7 +96,16 @@ void AfterMatch::OpenEndGamePanels(bool recovered) {
     if (recovered) {
         game.FireAdRecoveryEvent();
     }
+    RegisterQuestPanel();
     Finish();
+}
+
+void AfterMatch::RegisterQuestPanel() const {
+    const auto& quests = progression::QuestController::Instance()->CurrenDailyQuest();
+    if (player::GameConfig::Instance().QuestsEnabled && quests && quests->UnclaimedRewardCount() > 0) {
+        MatchEndPanelController::Instance().Register(std::make_shared<screens::QuestPanelParams>(
+            _currentQuestProgresses, _earnedCoin, _match.PrevWinCount(), _match.CurrentPlayerLevel()));
+    }
 }
 
 void AfterMatch::Finish() {

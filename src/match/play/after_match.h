@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "ads/ad_types.h"
 #include "engine/core/ref.h"
 #include "foundation/ad_format.h"
@@ -16,6 +19,8 @@ class AfterMatch final : public engine::Tracked {
 public:
     explicit AfterMatch(const MatchController& match) : _match(match) {}
 
+    /// Notes where the quests stand before the match, for the quest panel to start from.
+    void NoteQuestProgress();
     void StartInterstitial();
 
 private:
@@ -27,9 +32,11 @@ private:
     void StopWaiting();
 
     void OpenEndGamePanels(bool recovered);
+    void RegisterQuestPanel() const;
     void Finish();
 
     const MatchController& _match;
+    std::vector<std::uint32_t> _currentQuestProgresses;
     bool _waitingAd = false;
     float _earnedCoin = 0;
 };

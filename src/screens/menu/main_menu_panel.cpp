@@ -11,9 +11,12 @@
 #include "player/config/game_config.h"
 #include "player/player_data.h"
 #include "progression/energy/energy_controller.h"
+#include "progression/quests/quest_controller.h"
 #include "progression/upgrades/upgrade_controller.h"
+#include "screens/clock_text.h"
 #include "screens/level_bar/level_bar_element.h"
 #include "screens/popups/tournament_team_selection_popup.h"
+#include "screens/quests/quest_panel.h"
 
 namespace quendrix::screens {
 namespace {
@@ -79,10 +82,23 @@ void MainMenuPanel::Describe(engine::Fields& fields) {
     fields.Required("crossPromoOffersLayout", _crossPromoOffersLayout);
     fields.Required("layoutBehaviour", _layoutBehaviour);
     fields.Required("playButton", _playButton);
+    fields.Required("questButtons", _questButtons);
 }
 
 void MainMenuPanel::OnLoaded() {
     _playButton->Clicked().Subscribe(this, &MainMenuPanel::OnPlayButtonClicked);
+    const auto onClick = [this](const Buttons& buttons, void (*action)()) {
+        for (const auto& button : buttons) {
+            button->Clicked().Subscribe(this, action);
+        }
+    };
+    onClick(_questButtons, [] { Nav::Panel()->ChangePanel(std::make_shared<QuestPanelParams>()); });
+}
+
+void MainMenuPanel::OnUpdate() {
+    if (_remainingText) {
+        _remainingText->SetText(ClockText(progression::QuestController::Instance()->CurrentQuestTimer()));
+    }
 }
 
 void MainMenuPanel::Open(const navigation::PanelParamsPtr& params) {

@@ -49,7 +49,11 @@ public:
     void OnCrossPromotionVisibilityChanged(bool visible) const;
 
 private:
+    /// One for each layout.
+    using Buttons = std::vector<engine::Ref<navigation::ButtonElement>>;
+
     void OnLoaded() override;
+    void OnUpdate() override;
 
     void ChooseLayout();
     void ShowFeatureButtons() const;
@@ -70,6 +74,7 @@ private:
     engine::Ref<engine::Object> _crossPromoOffersLayout;
     engine::Ref<navigation::LayoutBehaviour> _layoutBehaviour;
     engine::Ref<navigation::ButtonElement> _playButton;
+    Buttons _questButtons;
 
     // Taken from the chosen layout; empty until there is one.
     engine::Ref<engine::Object> _questButtonContainer;

@@ -1,0 +1,160 @@
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+#include "engine/text/localization.h"
+#include "match/game_controller.h"
+#include "navigation/nav.h"
+#include "screens/currency/currency_behaviour.h"
+#include "screens/popups/general_information_popup.h"
+#include "screens/screen_block_controller.h"
+#include "support/game/game_test.h"
+
+namespace quendrix::screens {
+namespace {
+
+using navigation::Nav;
+
+class MenuTest : public support::GameTest {
+protected:
+    static bool Shows(const std::string& path) {
+        return Nav::Panel()->ActiveView()->GetObject().Find(path)->IsActiveInHierarchy();
+    }
+};
+
+TEST_F(MenuTest, TheFeaturesAppearAtLevelThreeInTheChosenLayout) {
+    for (const auto& [level, newMenu, shown] :
+         {std::tuple{2, true, ""}, std::tuple{3, true, "Sides"}, std::tuple{5, false, "Row"}}) {
+        Setting("newMenu", newMenu);
+        Launch([level = level](PlayerData& record) { record.SetLevel(level); });
+        RunFor(1);
+        EXPECT_EQ(Shows("$Sides/$Quests"), std::string(shown) == "Sides");
+        EXPECT_EQ(Shows("$Row/Quests"), std::string(shown) == "Row");
+        Snapshot(std::string("menu") + shown);
+        Quit();
+    }
+}
+
+TEST_F(MenuTest, TheFirstPlayWaitsForACountryTeam) {
+    int prepared = 0;
+    Launch();
+    match::GameController::PreparingMatch().Subscribe(this, [&] { ++prepared; });
+    Tap("Play");
+    WaitForPopup("CountryPopup");
+    Nav::Popup()->Close();
+    RunFor(1);
+    EXPECT_EQ(Popup(), "CountryPopup");
+
+    Tap("Countries/japan");
+    Tap("Countries/brazil");
+    Snapshot("country");
+    EXPECT_EQ(prepared, 0);
+    Tap("Confirm");
+    WaitForPanel("InGamePanel");
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(Record().PlayerTournamentTeam(), "brazil");
+}
+
+TEST_F(MenuTest, SoundGoesOffOnAndOffInBothMenus) {
+    for (const bool newSystem : {false, true}) {
+        Setting("newUpgradeSystemEnabled", newSystem);
+        Launch([](PlayerData& record) { record.SetSound(true); });
+        Tap("SettingsMenu/Settings");
+        for (const bool on : {false, true, false}) {
+            RunFor(0.5);
+            Tap("SettingsMenu/Sound");
+            EXPECT_EQ(Record().Sound(), on);
+            EXPECT_EQ(engine::Audio::ListenerVolume(), on ? 1 : 0);
+        }
+        Tap("SettingsMenu/Vibration");
+        EXPECT_EQ(Record().Vibration(), newSystem);
+        Snapshot(newSystem ? "settings_row" : "settings_dropdown");
+        Quit();
+    }
+}
+
+TEST_F(MenuTest, ALanguageAppliesAtOnceAndSurvivesARestart) {
+    Launch();
+    Tap("SettingsMenu/Settings");
+    RunFor(0.5);
+    Tap("SettingsMenu/Language");
+    RunFor(1);
+    Snapshot("language");
+    Tap("LanguagePopup/de");
+    WaitForPopup("");
+    Restart();
+    EXPECT_EQ(engine::Localization::LanguageCode(), "de");
+}
+
+TEST_F(MenuTest, TheCoinCounterCountsAChangeAndABonusButNotWhatItMissed) {
+    std::vector<float> counts;
+    Launch([](PlayerData& record) { record.SetCurrencyAmount(1000); });
+    DynamicCurrencyBehaviour::CurrencyChangeStarted().Subscribe(this,
+                                                                [&](float seconds) { counts.push_back(seconds); });
+    match::GameController::Instance()->RemoveCoin(300);
+    RunFor(0.6);
+    EXPECT_EQ(Text("Coins/Amount"), "700");
+
+    Nav::Panel()->ChangePanel("LoadingPanel");
+    WaitForPanel("LoadingPanel");
+    RunFor(0.5);
+    Snapshot("loading");
+    match::GameController::Instance()->AddCoin(1500);
+    Nav::Panel()->ChangePanel(match::GameController::GetMainMenuPanelParams(500));
+    WaitForPanel("MainMenuPanel");
+    EXPECT_THAT(Text("Coins/Amount"), ::testing::StartsWith("1,7"));
+    RunFor(1.6);
+    EXPECT_EQ(Text("Coins/Amount"), "2,200");
+    EXPECT_THAT(counts, ::testing::ElementsAre(0.5F, 1.5F));
+}
+
+TEST_F(MenuTest, AnInformationPopupRunsOnlyTheActionsOfItsOwnOpening) {
+    using Params = GeneralInformationPopupParams;
+    std::string pressed;
+    const auto button = [&pressed](const std::string& text) {
+        return navigation::CustomizableButtonParams{text, {0.3F, 0.8F, 0.2F}, [&pressed, text] {
+                                                        pressed += text;
+                                                        Nav::Popup()->Close();
+                                                    }};
+    };
+    Launch();
+    for (const char* text : {"Yes", "Again"}) {
+        Nav::Popup()->Register(
+            std::make_shared<Params>("Ready?", engine::Sprite::Load("icons/info"), false, std::vector{button(text)}));
+        WaitForPopup("GeneralInfoPopup");
+        RunFor(0.5);
+        Snapshot("information");
+        Tap("GeneralInfoPopup/First");
+        WaitForPopup("");
+    }
+    EXPECT_EQ(pressed, "YesAgain");
+    EXPECT_THROW(Params("", nullptr, true, std::vector(4, button(""))), std::out_of_range);
+}
+
+TEST_F(MenuTest, AScreenBlockEndsOnlyWithWhatItWaitsFor) {
+    Launch();
+    engine::Scene::Find<ScreenBlockController>()->Block(navigation::ScreenBlockType::UntilPopupOpen);
+    Nav::Overlay()->Open("LoadingOverlay");
+    RunFor(0.5);
+    Snapshot("please_wait");
+    Nav::Overlay()->Close();
+    EXPECT_ANY_THROW(Tap("Play", 2));
+
+    Nav::Popup()->Open("UpdateRequiredPopup");
+    Tap("UpdateRequiredPopup/Update");
+    Snapshot("update_required");
+}
+
+TEST_F(MenuTest, TheNoInternetOverlayLeavesWhenTheConnectionReturns) {
+    Launch();
+    auto& network = dynamic_cast<engine::InProcessNetwork&>(engine::Network::Current());
+    network.SetReachability(engine::NetworkReachability::NotReachable);
+    RunFor(2);
+    Nav::Overlay()->Open("NoInternetOverlay");
+    RunFor(2);
+    EXPECT_EQ(Overlay(), "NoInternetOverlay");
+    Snapshot("no_internet");
+    network.SetReachability(engine::NetworkReachability::ViaLocalArea);
+    WaitForOverlay("", 3);
+}
+
+} // namespace
+} // namespace quendrix::screens
