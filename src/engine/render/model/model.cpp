@@ -8,13 +8,13 @@ namespace {
 /// That of a part's finest mesh; it doubles with each coarser one.
 constexpr float kFinestTolerance = 0.0015F;
 constexpr float kCellSize = 14;
+constexpr float kCoarseCellSize = 70;
 
-/// Shapes larger than a cell share one of their own, or they would stretch the bounds of the small ones.
+/// Shapes larger than a cell go into a coarser grid, told by y, or they would stretch the bounds of the small ones.
 glm::ivec3 CellOf(const Bounds& bounds) {
-    if (std::max(bounds.Size().x, bounds.Size().z) > kCellSize) {
-        return {0, 1, 0};
-    }
-    return glm::round(WithY(bounds.Center(), 0) / kCellSize);
+    const bool isLarge = std::max(bounds.Size().x, bounds.Size().z) > kCellSize;
+    const Vec3 cell = glm::round(bounds.Center() / (isLarge ? kCoarseCellSize : kCellSize));
+    return {cell.x, isLarge ? 1 : 0, cell.z};
 }
 
 void Encapsulate(Bounds& bounds, const Bounds& other) {
