@@ -93,7 +93,7 @@ TEST_F(FieldTest, OvertimeShrinksTheFieldWhileNothingTouchesAWallAndAGoalFreezes
     EXPECT_GT(Field().GetObject().Find("Scenery")->GetComponent<engine::Renderer>()->Cheer(), 0.9F);
     WaitForPanel("GameOverPanel");
     EXPECT_EQ(Field().Ball(), nullptr);
-    Tap("Continue");
+    Tap("NextMatch");
     WaitForKickOff();
     EXPECT_EQ(Field().Scale().x, full);
     EXPECT_EQ(Field().GetObject().Find("GlobalBounds")->GetComponents<engine::Collider>().size(), 6U);
