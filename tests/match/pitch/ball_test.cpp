@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "match/contact/collision_resolve_behaviour.h"
 #include "match/pitch/pitch_test.h"
 
@@ -57,7 +58,7 @@ TEST_F(BallTest, ADribbledBallStaysAtTheFeetThroughTurnsAndIsCarriedIntoTheGoal)
     Touch(Human());
     Hand().PressAt({270, 300});
     Hand().MoveBy({0, 100}, 2);
-    for (const engine::Vec2 turn : {engine::Vec2(100, -100), {-200, 0}, {100, -100}, {0, 200}}) {
+    for (const engine::Vec2& turn : {engine::Vec2(100, -100), {-200, 0}, {100, -100}, {0, 200}}) {
         Hand().MoveBy(turn, 4);
         for (int frame = 0; frame < 30; ++frame) {
             RunFrames();

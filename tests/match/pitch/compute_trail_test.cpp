@@ -35,7 +35,8 @@ protected:
     /// As the last picture shows that point.
     Vec3 Seen(const Vec3& world) const {
         const Vec3 point = engine::Camera::Main()->WorldToScreenPoint(world);
-        return Rgb(_picture.At(engine::FloorToInt(point.x), _picture.height - 1 - engine::FloorToInt(point.y)));
+        const engine::Color pixel = _picture.At(engine::FloorToInt(point.x), _picture.height - 1 - engine::FloorToInt(point.y));
+        return {pixel.r, pixel.g, pixel.b};
     }
 
     desktop::Offscreen _offscreen;

@@ -36,7 +36,7 @@ TEST_F(FieldTest, TheSidesStandMirroredAndKeepTheirPointsOverKickOffs) {
         EXPECT_EQ(Away(index).Role() == characters::RoleType::OffensivePlayer, index < 2);
     }
     const auto* boards = Field().GetObject().Find("AwayBoards")->GetComponent<engine::Renderer>();
-    EXPECT_EQ(Rgb(boards->SharedMaterial()->color), Rgb(Away(0).Team().UniformData->MainColor));
+    EXPECT_EQ(boards->SharedMaterial()->color, Away(0).Team().UniformData->MainColor);
 
     Throw({0, 1, Field().GetFieldBounds().max.z / 2}, {});
     EXPECT_NEAR(Field().GetBallFieldPositionPercentage(Side::Home), 75, 0.01F);
