@@ -25,7 +25,7 @@ void BallHandlingBehaviour::Describe(engine::Fields& fields) {
     fields.Optional("ballOffsetDirection", _ballOffsetDirection);
     fields.Optional("maxBallOffset", _maxBallOffset);
     fields.Optional("minBallOffset", _minBallOffset);
-    fields.Optional("forceScale", _forceScale);
+    fields.Required("forceScale", _forceScale);
     fields.Optional("forceMode", _forceMode);
     fields.Optional("maxDeadZone", _maxDeadZone);
     fields.Optional("runningDeadZone", _runningDeadZone);

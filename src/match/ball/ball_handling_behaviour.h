@@ -32,10 +32,10 @@ private:
     void StopRoutines();
 
     /// In the character's own space.
-    engine::Vec3 _ballOffsetDirection{0, 0.5F, 0.87F};
+    engine::Vec3 _ballOffsetDirection = engine::kForward;
     float _maxBallOffset = 0.6F;
     float _minBallOffset = 0.35F;
-    float _forceScale = 600;
+    float _forceScale = 0;
     engine::ForceMode _forceMode = engine::ForceMode::Acceleration;
     /// Dead zones are squared distances along the ground: at rest, at full speed, and at this moment.
     float _maxDeadZone = 0.05F;

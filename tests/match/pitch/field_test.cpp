@@ -46,7 +46,7 @@ TEST_F(FieldTest, TheSidesStandMirroredAndKeepTheirPointsOverKickOffs) {
 TEST_F(FieldTest, NoShotLeavesTheArenaOrLodgesAboveTheGround) {
     Setting("matchTime", 1000);
     KickOffAlone();
-    Human().GetObject().SetActive(false);
+    Bench(Human());
     Field().HomeGoalCollider().SetEnabled(false);
     Field().AwayGoalCollider().SetEnabled(false);
     const auto arena = engine::Bounds::Around({0, 11, 0}, {48.4F, 22.1F, 83.8F});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/bots/ai_controller.h"
 #include "characters/character_behaviour.h"
 #include "engine/physics/collider.h"
 #include "match/ball/ball_behaviour.h"
@@ -25,8 +26,16 @@ protected:
         Launch();
         KickOff();
         for (const auto& character : Match().Players()) {
-            character->GetObject().SetActive(character == &Human());
+            if (character != &Human()) {
+                Match().AiController().DismissControl(*character);
+                Bench(*character);
+            }
         }
+    }
+
+    static void Bench(Character& character) {
+        character.Rigidbody().SetKinematic(true);
+        character.GetObject().SetPosition({0, -50, 0});
     }
 
     static void Throw(const engine::Vec3& from, const engine::Vec3& velocity) {
