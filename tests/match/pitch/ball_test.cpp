@@ -60,9 +60,11 @@ TEST_F(BallTest, ADribbledBallStaysAtTheFeetThroughTurnsAndIsCarriedIntoTheGoal)
     Hand().MoveBy({0, 100}, 2);
     for (const engine::Vec2& turn : {engine::Vec2(100, -100), {-200, 0}, {100, -100}, {0, 200}}) {
         Hand().MoveBy(turn, 4);
-        for (int frame = 0; frame < 30; ++frame) {
+        RunFor(0.4);
+        for (int frame = 0; frame < 10; ++frame) {
             RunFrames();
-            ASSERT_LT(glm::distance(Ball().GetObject().Position(), Human().GetObject().Position()), 1.6F);
+            const Vec3 ball = Human().GetObject().InverseTransformPoint(Ball().GetObject().Position());
+            ASSERT_LT(glm::distance(ball, Vec3(0.5F, 0.3F, 1.1F)), 0.25F);
         }
     }
     WaitFor("a goal", [] { return Ball().IsGoal(); });
@@ -106,8 +108,12 @@ TEST_F(BallTest, EachPairIsResolvedOnceAndEachCharacterFallsOnceAFrame) {
     Launch();
     KickOff();
     Touch(Away(0));
-    for (const auto& [character, priority] : {std::pair(&Home(1), 9.0F), {&Home(2), 9.0F}, {&Home(3), 1.0F},
-                                              {&Away(0), 1.0F}, {&Away(1), 1.0F}, {&Away(2), 1.0F}}) {
+    for (const auto& [character, priority] : {std::pair(&Home(1), 9.0F),
+                                              {&Home(2), 9.0F},
+                                              {&Home(3), 1.0F},
+                                              {&Away(0), 1.0F},
+                                              {&Away(1), 1.0F},
+                                              {&Away(2), 1.0F}}) {
         Rig(*character, priority);
     }
     std::vector<Character*> tacklers;

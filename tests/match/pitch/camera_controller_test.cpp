@@ -26,8 +26,12 @@ TEST_F(CameraControllerTest, ShowsEachSceneOfARound) {
     EXPECT_TRUE(IsInSight(*SceneController::Instance()->CustomizablePlayer()));
     Cameras().ChangeToShopCam(&SceneController::Instance()->CustomizablePlayer()->GetObject());
     EXPECT_EQ(Shown(), "Shop");
-    for (const auto& [kind, name] : {std::pair(Hat, "Hat"), {Jersey, "Uniform"}, {Ball, "Ball"}, {Stadium, "Field"},
-                                     {player::CustomizationTypes{9}, "Menu"}, {Pack, "Environment"}}) {
+    for (const auto& [kind, name] : {std::pair(Hat, "Hat"),
+                                     {Jersey, "Uniform"},
+                                     {Ball, "Ball"},
+                                     {Stadium, "Field"},
+                                     {player::CustomizationTypes{9}, "Menu"},
+                                     {Pack, "Environment"}}) {
         Cameras().ChangeToToggleCam(kind);
         EXPECT_EQ(Shown(), name);
     }

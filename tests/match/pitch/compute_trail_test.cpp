@@ -35,7 +35,8 @@ protected:
     /// As the last picture shows that point.
     Vec3 Seen(const Vec3& world) const {
         const Vec3 point = engine::Camera::Main()->WorldToScreenPoint(world);
-        const engine::Color pixel = _picture.At(engine::FloorToInt(point.x), _picture.height - 1 - engine::FloorToInt(point.y));
+        const engine::Color pixel =
+            _picture.At(engine::FloorToInt(point.x), _picture.height - 1 - engine::FloorToInt(point.y));
         return {pixel.r, pixel.g, pixel.b};
     }
 
@@ -44,8 +45,8 @@ protected:
 };
 
 TEST_F(ComputeTrailTest, ARibbonCurvesAlongThePathAndFadesWithAge) {
-    engine::Object& mover = Load(
-        "{position: [4, 0, 0], ComputeTrail: {cs: compute_trail, life: 0.6, startWidth: 0.2, endWidth: 0.2}}");
+    engine::Object& mover =
+        Load("{position: [4, 0, 0], ComputeTrail: {cs: compute_trail, life: 0.6, startWidth: 0.2, endWidth: 0.2}}");
     // Long frames, whose chords stray from the circle; and enough of them to go round the buffer of nodes.
     for (int degrees = 0; degrees <= 720; degrees += 36) {
         mover.SetPosition(OnCircle(static_cast<float>(degrees)));

@@ -86,7 +86,8 @@ TEST_F(FieldTest, OvertimeShrinksTheFieldWhileNothingTouchesAWallAndAGoalFreezes
     RunFor(2);
     EXPECT_LT(Field().Scale().x, held);
 
-    Score(Side::Home);
+    Hand().Release();
+    Score(Side::Away);
     const float atTheGoal = Field().Scale().x;
     RunFor(2);
     EXPECT_EQ(Field().Scale().x, atTheGoal);
@@ -119,6 +120,7 @@ TEST_F(FieldTest, AShotBulgesTheClothNetAndCountsForTheRightSide) {
     EXPECT_EQ(Match().MatchStatistics().AwayTeamScore, 1);
     EXPECT_EQ(Match().MatchStatistics().HomeTeamScore, 0);
     EXPECT_TRUE(Ball().Renderer().IsEnabled());
+    EXPECT_TRUE(Field().HomeGoalCollider().Bounds().Contains(Ball().GetObject().Position()));
 }
 
 TEST_F(FieldTest, EveryStadiumHostsAMatch) {

@@ -286,7 +286,7 @@ Geometry Faceted(const Geometry& smooth) {
 } // namespace
 
 Geometry KitShape::Build(float tolerance) const {
-    Geometry geometry = Surface(*this, tolerance);
+    Geometry geometry = Surface(*this, tolerance * coarseness);
     if (kind == KitShapeKind::Sphere || kind == KitShapeKind::Dome) {
         Stretch(geometry, size);
     }

@@ -30,6 +30,8 @@ struct KitShape {
     float arc = 360;
     /// A fixed number of sides, shaded flat. At 0 the shape is round.
     int sides = 0;
+    /// Multiplies the tolerance, for shapes that come in hundreds.
+    float coarseness = 1;
     /// Radius and height for a lathe, x and y for an extrusion, position and radius for a tube.
     std::vector<Vec4> points;
     bool smooth = false;

@@ -68,6 +68,7 @@ void KitShape::Describe(Fields& fields) {
         projection = TextureProjection::Front;
     }
     fields.Optional("projection", projection);
+    fields.Optional("coarseness", coarseness);
 }
 
 } // namespace quendrix::engine
