@@ -126,8 +126,7 @@ void CharacterBehaviour::ToggleTriggers(bool on) {
 }
 
 bool CharacterBehaviour::IsBot() const {
-    const match::SceneController* scene = match::SceneController::Instance();
-    const match::MatchController* match = scene != nullptr ? scene->MatchController() : nullptr;
+    const match::MatchController* match = match::SceneController::CurrentMatch();
     return match != nullptr && match->PlayerController().GetPlayer() != this;
 }
 

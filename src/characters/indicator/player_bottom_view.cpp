@@ -8,17 +8,23 @@ namespace quendrix::characters {
 void PlayerBottomView::Initialize(engine::Camera& gameCam, CharacterBehaviour& character) {
     PlayerIndicator::Initialize(gameCam, character);
     character.StateChanged().Subscribe(this, &PlayerBottomView::OnCharacterStateChanged);
-    match::MatchController::GoalScored().Subscribe(this, [this] { ToggleDirectionArrow(false); });
+    match::MatchController::GoalScored().Subscribe(this, &PlayerBottomView::StandAside);
+    match::MatchController::KickOffDone().Subscribe(this, [this] { ToggleDirectionArrow(false); });
+}
+
+void PlayerBottomView::StandAside() {
+    ToggleDirectionArrow(false);
+    HideMarker();
 }
 
 void PlayerBottomView::OnCharacterStateChanged(CharacterBehaviour& /*character*/, CharacterStates state) {
     if (DirectionArrow() == nullptr) {
         return;
     }
-    const match::SceneController* scene = match::SceneController::Instance();
-    const match::MatchController* match = scene != nullptr ? scene->MatchController() : nullptr;
-    const bool celebrating = match != nullptr && match->GoalCelebration();
-    if (celebrating || state == CharacterStates::Idle || state == CharacterStates::Tackled) {
+    const match::MatchController* match = match::SceneController::CurrentMatch();
+    if (match != nullptr && match->GoalCelebration()) {
+        StandAside();
+    } else if (state == CharacterStates::Idle || state == CharacterStates::Tackled) {
         ToggleDirectionArrow(false);
         SetFullBar(false);
     } else {

@@ -16,6 +16,8 @@ private:
     engine::Vec3 GetForward() const override { return Character().GetObject().Forward(); }
 
     void OnCharacterStateChanged(CharacterBehaviour& character, CharacterStates state);
+    /// Leaves the picture to the celebration.
+    void StandAside();
 };
 
 } // namespace quendrix::characters

@@ -71,4 +71,10 @@ void IndicatorView::ToggleDirectionArrow(bool on) {
     }
 }
 
+void IndicatorView::HideMarker() {
+    if (_marker) {
+        _marker->SetActive(false);
+    }
+}
+
 } // namespace quendrix::characters

@@ -18,6 +18,7 @@ public:
 
     /// The marker over the head shows while the arrow does not: up the pitch it would cover it.
     void ToggleDirectionArrow(bool on);
+    void HideMarker();
     void UpdateArrowDirection();
     /// A full bar is green.
     bool FullBar() const { return _fullBar; }
