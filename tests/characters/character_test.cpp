@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "progression/customization/customization_controller.h"
 
 namespace quendrix::characters {
 namespace {
@@ -39,7 +40,8 @@ protected:
     }
 
     void WaitForState(const CharacterBehaviour& character, CharacterStates state, double maxSeconds) {
-        WaitFor(engine::EnumName(state), [&] { return character.State() == state; }, maxSeconds);
+        WaitFor(
+            engine::EnumName(state), [&] { return character.State() == state; }, maxSeconds);
     }
 
     static void KnockDown(CharacterBehaviour& character, const Vec3& force, bool behind) {
@@ -233,6 +235,53 @@ TEST_F(CharacterTest, ANewBodyTakesOverFromTheOldOne) {
     Human().Shoot();
     EXPECT_EQ(AnimatorOf(Human()).GetInt("Shot"), 1);
     EXPECT_EQ(old->GetComponent<engine::Animator>()->GetInt("Shot"), 0);
+}
+
+TEST_F(CharacterTest, ASetsEffectsReplaceTheStandardOnesAndHideWhileItsWearerIsARagdoll) {
+    constexpr int kPackJersey = 200;
+    PlayerBodyBehaviour& body = *Away(0).Body();
+    const engine::Object& standard = *body.GetObject().Find("./StandardEffects");
+    const auto* uniform =
+        progression::CustomizationController::Instance()->GetCustomizationItem<progression::UniformItemData>(
+            kPackJersey);
+    body.AssignSet({.SetName = "Pack", .Uniform = uniform});
+    ASSERT_NE(body.UniformEffects(), nullptr);
+    EXPECT_FALSE(standard.IsActiveSelf());
+
+    KnockDown(Away(1), {0, 5, 0}, false);
+    EXPECT_TRUE(body.UniformEffects()->IsActiveSelf());
+    KnockDown(Away(0), {0, 5, 0}, false);
+    EXPECT_FALSE(body.UniformEffects()->IsActiveSelf());
+    WaitFor(
+        "the get-up", [&] { return Away(0).State() != CharacterStates::Tackled; }, 6);
+    EXPECT_TRUE(body.UniformEffects()->IsActiveSelf());
+
+    body.AssignSet({.SetName = " ", .Uniform = uniform});
+    EXPECT_EQ(body.UniformEffects(), nullptr);
+    EXPECT_TRUE(standard.IsActiveSelf());
+}
+
+class ElevatedShotTest : public CharacterTest {
+protected:
+    ElevatedShotTest() { Setting("speedBasedElevationEnabled", true); }
+};
+
+TEST_F(ElevatedShotTest, TheBallRisesWithThePowerOfTheShot) {
+    for (const float charge : {0.0F, 1.0F}) {
+        GiveBall(Human());
+        RunFor(1);
+        Human().SetChargeAmount(charge);
+        Human().Shoot();
+        WaitFor(
+            "the kick", [&] { return !Human().HasBall(); }, 0.3);
+        RunFrames(1, Time::kFixedStep);
+        // A power of 95 x 0.8 x 0.8 sends a mass of 2 off at 30.4, and lifts it by a sixteenth of that.
+        const Vec3 velocity = Match().Ball()->Rigidbody().Velocity();
+        EXPECT_NEAR(velocity.z, 30.4F * charge, 1);
+        EXPECT_NEAR(velocity.y, std::sqrt(2 * 20 * 1.9F) * charge, 1);
+        HangBall({0, 10, 0});
+        RunFor(0.5);
+    }
 }
 
 } // namespace
