@@ -74,6 +74,10 @@ Object& PlayerHand::Find(std::string_view path) {
     return *found.front();
 }
 
+bool PlayerHand::IsShown(std::string_view path) {
+    return !FindAll(path).empty();
+}
+
 bool PlayerHand::CanTap(std::string_view path) {
     const std::vector<Object*> found = FindAll(path);
     return found.size() == 1 && Obstacle(*found.front()).empty();

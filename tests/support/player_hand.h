@@ -19,6 +19,8 @@ public:
 
     /// The one active object of this name. "Shop/Buy" is a Buy anywhere below a Shop.
     static engine::Object& Find(std::string_view path);
+    /// Whether there is any such object.
+    static bool IsShown(std::string_view path);
     /// Whether there is exactly one such object and a tap on its middle would reach it.
     static bool CanTap(std::string_view path);
     /// In screen pixels.

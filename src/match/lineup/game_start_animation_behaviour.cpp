@@ -83,6 +83,11 @@ Vec2 GameStartAnimationBehaviour::AwayContainerOpenedPosition() const {
     return _awayContainerClosedPosition - Vec2(0, AwayTeamElement->Container->Height());
 }
 
+void GameStartAnimationBehaviour::ShowCards(bool shown) const {
+    HomeTeamElement->Container->GetObject().SetActive(shown);
+    AwayTeamElement->Container->GetObject().SetActive(shown);
+}
+
 void GameStartAnimationBehaviour::SlideCards(const Vec2& home, const Vec2& away, std::function<void()> onAnimationEnd) {
     const float seconds = GameConfig::Instance().VersusContainerAnimTime;
     engine::TweenAnchoredPosition(*AwayTeamElement->Container, away, seconds);
@@ -91,6 +96,7 @@ void GameStartAnimationBehaviour::SlideCards(const Vec2& home, const Vec2& away,
 }
 
 void GameStartAnimationBehaviour::CloseAnimation() {
+    ShowCards(true);
     _closeAnimationBegin.Raise();
     SlideCards(_homeContainerClosedPosition, _awayContainerClosedPosition, [this] { AnimationAfterClose(); });
 }
@@ -141,6 +147,8 @@ void GameStartAnimationBehaviour::OpenAnimation() {
     _tutorialBehaviour->ToggleBottomTutorial(false);
     _questStrip->SetActive(false);
     SlideCards(HomeContainerOpenedPosition(), AwayContainerOpenedPosition(), [this] {
+        // Off the screen they would still be painted in every frame of the match.
+        ShowCards(false);
         RaiseCountdownFinished();
         _openAnimationComplete.Raise();
     });

@@ -57,6 +57,7 @@ private:
 
     engine::Vec2 HomeContainerOpenedPosition() const;
     engine::Vec2 AwayContainerOpenedPosition() const;
+    void ShowCards(bool shown) const;
     void SlideCards(const engine::Vec2& home, const engine::Vec2& away, std::function<void()> onAnimationEnd);
     void CloseAnimation();
     void OpenAnimation();

@@ -58,6 +58,10 @@ void InGamePanel::Open(const navigation::PanelParamsPtr& params) {
     MatchController::MatchStarted().Subscribe(this, &InGamePanel::OnMatchStarted);
     MatchController::KickOffDone().Subscribe(this, &InGamePanel::OnKickOffDone);
     Nav::Popup()->AllPopupsClosed().Subscribe(this, &InGamePanel::OnAllPopupsClosed);
+    // As a rule no popup is open by now, and none will report its closing.
+    if (!Nav::Popup()->ActiveView()) {
+        OnAllPopupsClosed();
+    }
 }
 
 void InGamePanel::Close() {

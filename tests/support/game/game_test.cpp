@@ -23,13 +23,13 @@ std::string ShownBy(const navigation::ContentManagerBase& manager) {
     return manager.ActiveParams() ? manager.ActiveParams()->ContentType : "";
 }
 
-/// A button that is still popping in can be reached, but ignores the pointer.
+/// A button that is disabled or still popping in can be reached, but ignores the pointer.
 bool TakesTaps(std::string_view path) {
     if (!PlayerHand::CanTap(path)) {
         return false;
     }
     const auto* button = PlayerHand::Find(path).GetComponent<navigation::ButtonElement>();
-    return button == nullptr || button->IsInteractable();
+    return button == nullptr || (button->IsInteractable() && button->IsEnabled());
 }
 
 } // namespace

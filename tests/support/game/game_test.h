@@ -83,6 +83,14 @@ public:
     /// Of the one active label of that path.
     static std::string Text(std::string_view path);
 
+    static bool IsShown(std::string_view path) { return PlayerHand::IsShown(path); }
+
+    /// These tap a rewarded button, see its video to the end or close it early, and run until the button has reported.
+    void WatchVideo(std::string_view button);
+    void AbortVideo(std::string_view button);
+    /// For a video that has been asked for.
+    void FinishVideo();
+
     // Matches
 
     /// Taps the menu's Play and waits for the kick-off. A player without a country team is given one first.
