@@ -31,8 +31,8 @@ protected:
 };
 
 TEST(EnergyBar, GivesTheFirstUnitRoomToShow) {
-    const std::tuple<int, int, float> cases[] = {
-        {0, 10, 0}, {1, 10, 0.3F}, {9, 10, 0.7F / 9 * 8 + 0.3F}, {10, 10, 1}, {1, 1, 1}, {12, 10, 1}};
+    const std::tuple<int, int, float> cases[] = {{0, 10, 0},  {1, 10, 0.3F}, {9, 10, 0.7F / 9 * 8 + 0.3F},
+                                                 {10, 10, 1}, {1, 1, 1},     {12, 10, 1}};
     for (const auto& [energy, max, share] : cases) {
         EXPECT_FLOAT_EQ(progression::EnergyBarElementBehaviour::FillFraction(energy, max), share) << energy;
     }

@@ -126,7 +126,8 @@ TEST_F(InMatch, ABeginnerWhoDoesNotSteerIsShownHow) {
     Hand().MoveBy({0, 200}, 5);
     EXPECT_FALSE(IsShown("DragHint"));
     Hand().Release();
-    WaitFor("the hint's return", [] { return IsShown("DragHint"); }, 6);
+    WaitFor(
+        "the hint's return", [] { return IsShown("DragHint"); }, 6);
     Quit();
 
     KickOffWithoutBall(3);
@@ -151,7 +152,8 @@ TEST_F(InMatch, EachChargeHintShowsOnlyAFewTimes) {
     };
     characters::CharacterBehaviour& player = *Match().PlayerController().GetPlayer();
     Match().Ball()->GetObject().SetPosition(player.GetObject().Position() + player.GetObject().Forward() * 0.5F);
-    WaitFor("the ball", [&] { return player.HasBall(); }, 2);
+    WaitFor(
+        "the ball", [&] { return player.HasBall(); }, 2);
     EXPECT_EQ(hintsOfFiveCharges("shoot-hint"), std::vector<std::string>(2, "Let go to shoot!"));
     Match().ReleaseBallFromAll();
     EXPECT_EQ(hintsOfFiveCharges("slide-hint"), std::vector<std::string>(3, "Let go to slide!"));

@@ -71,8 +71,9 @@ TEST_F(ResultPanel, AWinFillsTheBarAndThenCountsItsCoinsWhichAVideoTriples) {
     EXPECT_THAT(Buttons(), ElementsAre("Home", "NextMatch", "Multiply"));
 
     std::tuple<float, int, int> multiplied;
-    GameOverPanel::RewardMultiplied().Subscribe(
-        this, [&](float coins, int points, int multiplier) { multiplied = {coins, points, multiplier}; });
+    GameOverPanel::RewardMultiplied().Subscribe(this, [&](float coins, int points, int multiplier) {
+        multiplied = {coins, points, multiplier};
+    });
     AbortVideo("GameOverPanel/Multiply");
     EXPECT_EQ(Record().CurrencyAmount(), 1121);
     WatchVideo("GameOverPanel/Multiply");
@@ -115,7 +116,8 @@ TEST_F(ResultPanel, AVideoAfterALossKeepsTheWinAndBringsTheSameOpponent) {
     EXPECT_EQ(Record().WinCountAtCurrentLevel(), 1);
 
     WatchVideo("GameOverPanel/Rematch");
-    WaitFor("versus", [] { return IsShown("VersusText"); }, 2);
+    WaitFor(
+        "versus", [] { return IsShown("VersusText"); }, 2);
     WaitForKickOff();
     EXPECT_EQ(Record().WinCountAtCurrentLevel(), 2);
     EXPECT_EQ(Match().MatchStatistics().AwayTeamData, opponent);
@@ -193,8 +195,10 @@ TEST_F(TapTimingPanel, TheVideoPaysForWhereTheGaugeStoodAndThePanelGoesHome) {
     EXPECT_THAT(Buttons(), ElementsAre("Home", "Onward", "Multiply"));
 
     AbortVideo("Multiply");
-    WaitFor("the edge of the gauge", [] { return Needle() > 400; }, 2);
-    WaitFor("the middle of the gauge", [] { return std::abs(Needle()) < 50; }, 2);
+    WaitFor(
+        "the edge of the gauge", [] { return Needle() > 400; }, 2);
+    WaitFor(
+        "the middle of the gauge", [] { return std::abs(Needle()) < 50; }, 2);
     Hand().Tap("Multiply");
     FinishVideo();
     EXPECT_EQ(Record().CurrencyAmount(), 1121 + 5 * 121);
