@@ -1,8 +1,10 @@
 #include "match/cameras/camera_controller.h"
 
+#include "characters/body/player_body_behaviour.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/view.h"
 #include "match/pitch/pitch_test.h"
 #include "player/records/item_data.h"
 
@@ -70,6 +72,16 @@ TEST_F(CameraControllerTest, SwitchingCharactersTakesTheCamerasInTurn) {
     EXPECT_EQ(engine::VirtualCamera::Foremost()->Follow(), &Home(3).GetObject());
     Match().SwitchPlayer(Home(2));
     EXPECT_EQ(Shown(), first);
+}
+
+TEST_F(CameraControllerTest, AScreenCarriesItsOwnCameraToTheShowroom) {
+    Launch();
+    engine::Object& view = engine::Template("screens/common/showroom").Instantiate(&Hand().Find("Play"));
+    RunFrames();
+    const engine::Viewpoint eye = view.GetComponentInChildren<engine::Camera>()->Eye();
+    const engine::Vec3 feet = SceneController::Instance()->PlayerModel()->GetObject().Position();
+    EXPECT_TRUE(eye.Sees({feet, feet}));
+    EXPECT_FALSE(eye.Sees(Field().GetFieldBounds()));
 }
 
 } // namespace
