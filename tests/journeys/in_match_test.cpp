@@ -113,6 +113,18 @@ TEST_F(InMatch, WithoutTheSearchTheCardsStandForVersusAndTheCountdown) {
     EXPECT_THAT(counted, ElementsAre(2, 1, 0));
 }
 
+TEST_F(InMatch, FromLevelFourTheQuestsTakeThePlaceOfTheTutorial) {
+    Setting("enableQuests", true);
+    for (const int level : {3, 4}) {
+        OpenLineup(level);
+        RunFor(3.6);
+        Snapshot("lineup-level-" + std::to_string(level));
+        EXPECT_EQ(IsShown("Demonstration"), level == 3);
+        EXPECT_EQ(IsShown("QuestStrip"), level == 4);
+        Quit();
+    }
+}
+
 TEST_F(InMatch, ABeginnerWhoDoesNotSteerIsShownHow) {
     KickOffWithoutBall(2);
     RunFor(1.8);

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 #include "match/game_controller.h"
 #include "match/match_controller.h"
+#include "navigation/nav.h"
 #include "screens/level_bar/level_bar_element.h"
 #include "screens/result/game_over_panel.h"
 #include "support/game/game_test.h"
@@ -100,8 +101,25 @@ TEST_F(ResultPanel, TheWinThatCompletesALevelLeavesTheBarAtTheStartOfTheNext) {
     EXPECT_EQ(Text("LevelBar/CurrentLevel"), "4");
     EXPECT_EQ(LevelBarFill(), 0);
     EXPECT_EQ(Hand().Find("LevelBar/Fill").ChildCount(), 1 + 3) << "the safe fill, and the lines between four wins";
+
+    navigation::Nav::Popup()->Closed().Raise("LootBoxPopup");
     RunFor(1);
     Snapshot("level-up");
+    EXPECT_THAT(Buttons(), ElementsAre("Home", "Onward", "Multiply"));
+}
+
+TEST_F(ResultPanel, ComingBackToAResultDoesNotPlayItAgain) {
+    KickOffAtLevelThree(0);
+    Win();
+    WaitFor("the buttons", [] { return IsShown("NextMatch"); });
+    const navigation::PanelParamsPtr request = navigation::Nav::Panel()->ActivePanelView()->GetParameters();
+    navigation::Nav::Panel()->CloseAndDo([&] { navigation::Nav::Panel()->Open(request); });
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(LevelBarFill(), 1.0F / 3);
+    EXPECT_THAT(Buttons(), ElementsAre("Home", "NextMatch", "Multiply"));
+    RunFor(3);
+    EXPECT_FLOAT_EQ(LevelBarFill(), 1.0F / 3);
+    EXPECT_EQ(Text("Coins/Amount"), "1,121");
 }
 
 TEST_F(ResultPanel, AVideoAfterALossKeepsTheWinAndBringsTheSameOpponent) {
