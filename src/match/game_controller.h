@@ -15,6 +15,10 @@ namespace quendrix::player {
 enum class Nationality;
 } // namespace quendrix::player
 
+namespace quendrix::progression {
+class RewardedUpgradeController;
+}
+
 namespace quendrix::match {
 
 struct MatchStatistics;
@@ -106,6 +110,7 @@ private:
     void OnLocalizeEvent();
     void OnPanelOpened(const std::string& contentType);
 
+    std::shared_ptr<progression::RewardedUpgradeController> _rewardedUpgradeController;
     MatchFlow _flow{*this};
     WinThresholds _requiredWinThresholds;
     bool _boidsEnabled = false;

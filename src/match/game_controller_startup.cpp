@@ -18,7 +18,9 @@
 #include "progression/customization/set_controller.h"
 #include "progression/energy/energy_controller.h"
 #include "progression/quests/quest_controller.h"
+#include "progression/tutorials/tutorial_controller.h"
 #include "progression/upgrades/new_upgrade_system_migration.h"
+#include "progression/upgrades/rewarded_upgrade_controller.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "screens/menu/main_menu_panel.h"
 #include "screens/result/game_over_panel.h"
@@ -70,6 +72,7 @@ void PayPendingReward(GameController& game) {
 
 void GameController::OnCreate() {
     GameBaseController::OnCreate();
+    _rewardedUpgradeController = std::make_shared<progression::RewardedUpgradeController>();
     PlayerData::Instance().SetProfileSources(
         {.boardRegion = &TeamDataFactory::BoardRegion, .upgrades = &progression::UpgradeController::GetPlayerUpgrades});
     engine::Localization::Changed().Subscribe(this, &GameController::OnLocalizeEvent);
@@ -90,6 +93,7 @@ void GameController::OnInitialize() {
     _boidsEnabled = config.BoidsEnabled;
     progression::NewUpgradeSystemMigration::MigrateTutorials();
     progression::UpgradeController::Initialize();
+    progression::TutorialController::Initialize();
     characters::BoidsController::Instance()->Initialize();
     store::PremiumShopController::Initialize();
     MatchEndPanelController::Instance().Initialize();

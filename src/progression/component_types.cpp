@@ -8,6 +8,11 @@
 #include "progression/energy/energy_controller.h"
 #include "progression/energy/energy_reward_button_element.h"
 #include "progression/quests/quest_controller.h"
+#include "progression/tutorials/tutorial_controller.h"
+#include "progression/tutorials/upgrade_tutorials.h"
+#include "progression/upgrades/elements/new_upgrade_menu_item_element.h"
+#include "progression/upgrades/elements/upgrade_menu_elements.h"
+#include "progression/upgrades/elements/upgrade_progress_elements.h"
 
 namespace quendrix::progression {
 
@@ -15,6 +20,10 @@ void AddComponentTypes(engine::ComponentTypes& types) {
     types.Add<CustomizationController, TournamentCountryFlagsController, TournamentTeamUniformController>();
     types.Add<EnergyBarElementBehaviour, EnergyController, EnergyRewardButtonElement>();
     types.Add<QuestController>();
+    types.Add<UpgradeItemElement, UpgradeItemListElement, UpgradeMenuItemElement, RewardedUpgradeElement,
+              NewUpgradeMenuItemElement, NewUsMainMenuUpgradeButtonsController, LevelRequiredUpgradeButton,
+              UpgradeNotificationElement>();
+    types.Add<TutorialController, ClickUpgradesButtonTutorial, BuyShootingUpgradeTutorial, NewUpgradeSystemTutorial>();
 }
 
 } // namespace quendrix::progression

@@ -6,12 +6,15 @@
 #include "screens/menu/menu_types.h"
 #include "screens/quests/quest_elements.h"
 #include "screens/quests/quest_panel.h"
+#include "screens/upgrades/rewarded_upgrade_popup.h"
+#include "screens/upgrades/upgrade_panel.h"
 
 namespace quendrix::screens {
 
 void AddComponentTypes(engine::ComponentTypes& types) {
     types.Add<LanguageController>();
     types.Add<QuestPanel, QuestInfoBehaviour, QuestInfoContainerBehaviour, TaskProgressInfoElement>();
+    types.Add<UpgradePanel, RewardedUpgradePopup>();
     AddMenuTypes(types);
     AddMatchScreenTypes(types);
 }

@@ -11,6 +11,8 @@
 #include "navigation/nav.h"
 #include "player/player_data.h"
 #include "progression/customization/customization_controller.h"
+#include "progression/quests/quest_controller.h"
+#include "progression/tutorials/tutorial_controller.h"
 #include "progression/upgrades/upgrade_controller.h"
 
 namespace quendrix::ads {
@@ -111,6 +113,12 @@ void AnalyticsController::Initialize() {
     player::StatKeys::Level.Changed().Subscribe(owner, &OnLevelChanged);
     game.MatchFinished().Subscribe(owner, &OnMatchFinished);
     progression::UpgradeController::OnUpgraded().Subscribe(owner, &OnUpgraded);
+    progression::QuestController::Instance()->QuestCompleted().Subscribe(owner, [](const player::QuestProgress& quest) {
+        Report("QuestComplete", {{"questID", quest.Id}});
+    });
+    progression::TutorialController::StepCompleted().Subscribe(owner, [](const progression::TutorialElement& step) {
+        Report("TutorialFunnel", {{"Step", step.Info().Step}});
+    });
     game.DoAfterInitialized(engine::Bind(owner, [owner] {
         CustomizationController::Instance()->ItemUnlocked().Subscribe(owner, &OnItemUnlocked);
         Nav::Panel()->Opened().Subscribe(owner, &OnScreenOpened);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "progression/tutorials/tutorial_controller.h"
 #include "progression/upgrades/upgrade_kinds.h"
 
 namespace quendrix::progression {
@@ -39,6 +40,7 @@ void NewUpgradeSystemMigration::MigrateTutorials() {
     PlayerData& record = PlayerData::Instance();
     if (!record.NewUpgradeSystemTutorialsMigrationComplete() &&
         std::ranges::any_of(kUpgradeKinds, [](const UpgradeKind* kind) { return kind->stat.Get() > 0; })) {
+        TutorialController::MarkAllTutorialsCompleted();
         record.SetNewUpgradeSystemTutorialsMigrationComplete(true);
     }
 }

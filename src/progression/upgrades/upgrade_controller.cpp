@@ -67,11 +67,13 @@ bool UpgradeController::Initialized() {
     return engine::State<Statics>().initialized;
 }
 
-bool UpgradeController::Enabled() {
+int UpgradeController::LevelRequirement() {
     const GameConfig& config = GameConfig::Instance();
-    const int required =
-        config.NewUpgradeSystemEnabled ? config.UpgradeLevelRequirementNewSystem : config.UpgradeLevelRequirement;
-    return Initialized() && player::PlayerData::Instance().Level() >= required;
+    return config.NewUpgradeSystemEnabled ? config.UpgradeLevelRequirementNewSystem : config.UpgradeLevelRequirement;
+}
+
+bool UpgradeController::Enabled() {
+    return Initialized() && player::PlayerData::Instance().Level() >= LevelRequirement();
 }
 
 const UpgradesMetaData& UpgradeController::MetaData() {

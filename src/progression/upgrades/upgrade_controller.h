@@ -20,6 +20,8 @@ public:
     /// Reads the tuning again. A text that cannot be parsed gives way to the built-in one.
     static void PopulateMetaData();
     static bool Initialized();
+    /// Of the system that is on.
+    static int LevelRequirement();
     /// The player's level is high enough. No event marks the change.
     static bool Enabled();
 

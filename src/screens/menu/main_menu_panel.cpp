@@ -17,6 +17,7 @@
 #include "screens/level_bar/level_bar_element.h"
 #include "screens/popups/tournament_team_selection_popup.h"
 #include "screens/quests/quest_panel.h"
+#include "screens/upgrades/upgrade_panel.h"
 
 namespace quendrix::screens {
 namespace {
@@ -26,6 +27,7 @@ using navigation::ContentTypes;
 using navigation::Nav;
 using player::GameConfig;
 using player::PlayerData;
+using progression::UpgradeController;
 
 constexpr const char* kNoBannersKey = "NoBannersAllowed";
 constexpr std::uint32_t kDefaultLayout = 0;
@@ -83,6 +85,7 @@ void MainMenuPanel::Describe(engine::Fields& fields) {
     fields.Required("layoutBehaviour", _layoutBehaviour);
     fields.Required("playButton", _playButton);
     fields.Required("questButtons", _questButtons);
+    fields.Required("upgradeButtons", _upgradeButtons);
 }
 
 void MainMenuPanel::OnLoaded() {
@@ -92,6 +95,10 @@ void MainMenuPanel::OnLoaded() {
             button->Clicked().Subscribe(this, action);
         }
     };
+    onClick(_upgradeButtons, [] {
+        const player::GameUpgrades levels = UpgradeController::GetPlayerUpgrades();
+        Nav::Panel()->ChangePanel(std::make_shared<UpgradePanelParams>(UpgradeController::Enumerate(levels)));
+    });
     onClick(_questButtons, [] { Nav::Panel()->ChangePanel(std::make_shared<QuestPanelParams>()); });
 }
 
@@ -163,7 +170,6 @@ void MainMenuPanel::ChooseLayout() {
 
 void MainMenuPanel::ShowFeatureButtons() const {
     // The alternative menu shows a feature early, behind its level gate; the default one only once it is open.
-    using progression::UpgradeController;
     const GameConfig& config = GameConfig::Instance();
     const bool early = AlternativeMenuEnabled();
     ShowIfPresent(_upgradeButton, early ? UpgradeController::Initialized() : UpgradeController::Enabled());

@@ -75,6 +75,7 @@ private:
     engine::Ref<navigation::LayoutBehaviour> _layoutBehaviour;
     engine::Ref<navigation::ButtonElement> _playButton;
     Buttons _questButtons;
+    Buttons _upgradeButtons;
 
     // Taken from the chosen layout; empty until there is one.
     engine::Ref<engine::Object> _questButtonContainer;
