@@ -15,6 +15,7 @@ constexpr Series kSeries[]{
     {"zonal", R"({"aiZonalMarkingEnabled": true, "maxDifficultyLevel": 2})"},
     {"switching", R"({"characterSwitchEnabled": true, "maxDifficultyLevel": 2})"},
     {"cloth-nets", R"({"cnEnabled": true, "maxDifficultyLevel": 2})"},
+    {"overtime", R"({"matchTime": 1, "extraTime": 15, "maxDifficultyLevel": 1})"},
 };
 
 /// The tests' driver, outside a test.

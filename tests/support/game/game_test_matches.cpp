@@ -72,7 +72,7 @@ void GameTest::Draw() {
 }
 
 match::MatchResultType GameTest::PlayMatch() {
-    ScriptedPlayer player;
+    ScriptedPlayer player(Options().seed);
     PlayOut([&] { player.Step(); });
     return Match().MatchStatistics().MatchResult;
 }

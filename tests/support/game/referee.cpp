@@ -57,7 +57,7 @@ float Referee::Stay::Update(bool counts, const Vec3& position) {
 Referee::Referee(match::MatchController& match) : _match(match) {
     for (const auto& character : match.Players()) {
         const auto name = fmt::format("{} {}", engine::EnumName(character->Side()), _footballers.size() / 2);
-        _footballers.push_back({character, name});
+        _footballers.push_back({character, name, character->CoveredDistance()});
         character->StateChanged().Subscribe(this, [this](CharacterBehaviour& changed, CharacterStates state) {
             if (_match.State() == match::GameState::Playing) {
                 (changed.IsBot() ? _report.knockDowns : _report.humanKnockDowns) += state == CharacterStates::Tackled;
@@ -110,7 +110,8 @@ void Referee::WatchFootballer(Footballer& footballer) {
     if (footballer.onTheBall.Update(botHasBall, character.GetObject().Position()) >= kLongestStandOnTheBall) {
         Require(false, footballer.name + " stood on the ball", hips);
     }
-    footballer.played |= !character.IsBot() || character.CoveredDistance() > kLeastRun;
+    // A defender can be run over on its very first step.
+    footballer.played |= !character.IsBot() || character.CoveredDistance() - footballer.distanceBefore > kLeastRun || down;
 }
 
 bool Referee::IsInArena(const Vec3& point) const {

@@ -63,6 +63,8 @@ private:
     struct Footballer {
         engine::Ref<characters::CharacterBehaviour> character;
         std::string name;
+        /// A pooled character's count runs on from match to match.
+        float distanceBefore = 0;
         float secondsDown = 0;
         Stay onTheBall;
         bool played = false;

@@ -15,7 +15,7 @@ void RefereedTest::Settings(std::string_view json) {
 MatchReport RefereedTest::PlayRefereed(Human human, const std::function<void()>& afterFrame) {
     constexpr double kLongestMatch = 600;
     Referee referee(Match());
-    ScriptedPlayer player;
+    ScriptedPlayer player(Options().seed);
     const auto watchAndPlay = [&] {
         referee.Watch();
         if (afterFrame) {

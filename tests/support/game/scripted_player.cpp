@@ -2,6 +2,7 @@
 
 #include "characters/character_behaviour.h"
 #include "characters/player_controller.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -18,8 +19,10 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kShootingRange = 20;
-/// The cosine of the widest angle to the goal at which it shoots.
-constexpr float kAim = 0.99F;
+/// Degrees by which a drag, or a shot, may be off.
+constexpr float kAim = 12;
+constexpr float kReactionTime = 0.25F;
+constexpr float kLongestHesitation = 1.5F;
 /// As a share of the screen's width.
 constexpr float kDragLength = 0.2F;
 
@@ -33,24 +36,37 @@ Vec3 LevelDirection(const Vec3& vector) {
 
 } // namespace
 
+ScriptedPlayer::ScriptedPlayer(std::uint64_t seed)
+    : _whims(~seed), _untilNextLook(_whims.Range(kReactionTime, kLongestHesitation)) {}
+
 void ScriptedPlayer::Step() {
     const match::MatchController* match = match::SceneController::Instance()->MatchController();
     if (match == nullptr || match->State() != match::GameState::Playing) {
         Lift();
         return;
     }
-    const characters::CharacterBehaviour& footballer = *match->PlayerController().GetPlayer();
-    const Vec3 position = footballer.GetObject().Position();
-    if (!footballer.HasBall()) {
-        Steer(match->Ball()->GetObject().Position() - position);
-        return;
+    _untilNextLook -= engine::Time::DeltaTime();
+    if (_untilNextLook <= 0) {
+        _untilNextLook = kReactionTime;
+        Look(*match);
     }
-    const Vec3 toGoal = match->AwayGoal()->Bounds().Center() - position;
-    if (glm::length(toGoal) < kShootingRange &&
-        glm::dot(LevelDirection(toGoal), footballer.GetObject().Forward()) > kAim) {
-        Lift();
+    if (_direction) {
+        Steer(*_direction);
     } else {
-        Steer(toGoal);
+        Lift();
+    }
+}
+
+void ScriptedPlayer::Look(const match::MatchController& match) {
+    const characters::CharacterBehaviour& footballer = *match.PlayerController().GetPlayer();
+    const Vec3 target =
+        footballer.HasBall() ? match.AwayGoal()->Bounds().Center() : match.Ball()->GetObject().Position();
+    const Vec3 way = engine::WithY(target - footballer.GetObject().Position(), 0);
+    if (footballer.HasBall() && glm::length(way) < kShootingRange &&
+        engine::Angle(way, footballer.GetObject().Forward()) < kAim) {
+        _direction.reset();
+    } else {
+        _direction = engine::AngleAxis(_whims.Range(-kAim, kAim), engine::kUp) * way;
     }
 }
 
