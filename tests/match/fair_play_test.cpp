@@ -1,6 +1,5 @@
 #include "engine/render/picture.h"
-#include "match/game_controller.h"
-#include "match/match_controller.h"
+#include "screens/result/game_over_panel.h"
 #include "support/game/refereed_test.h"
 
 namespace quendrix::match {
@@ -33,6 +32,22 @@ TEST(FairPlayTest, TheSameSeedGivesTheSameMatchDrawnOrNot) {
     EXPECT_EQ(Play(3, true).fingerprint, unseen.fingerprint);
     EXPECT_NE(Play(4, false).fingerprint, unseen.fingerprint);
 }
+
+/// The second match takes its characters from the pool, with whatever the first one's drivers left on them.
+class Rematch : public support::RefereedTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Rematch, KeepsTheRulesOfPlay) {
+    Setting(GetParam(), true);
+    Launch([](PlayerData& record) { record.SetLevel(3); });
+    KickOff();
+    EXPECT_THAT(PlayRefereed(Human::Scripted).faults, IsEmpty());
+    WaitForPanel("GameOverPanel");
+    screens::GameOverPanel::ContinueButtonClicked().Raise(/*rematch=*/false);
+    WaitForKickOff();
+    EXPECT_THAT(PlayRefereed(Human::Scripted).faults, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(With, Rematch, ::testing::Values("boidsEnabled", "characterSwitchEnabled"));
 
 } // namespace
 } // namespace quendrix::match

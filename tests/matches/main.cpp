@@ -73,9 +73,11 @@ Figures Print(const Series& series, const std::vector<MatchReport>& reports, int
 bool IsBalanced(const std::map<std::string_view, Figures>& figures) {
     const Figures& first = figures.at("first");
     const auto endsByGoal = [](const auto& series) {
- return series.first == "overtime" || series.second.won + series.second.lost >= 0.8F; };
+        return series.first == "overtime" || series.second.won + series.second.lost >= 0.8F;
+    };
     const std::pair<bool, const char*> aims[]{
-        {std::ranges::all_of(figures, endsByGoal), "in every series of full length, at least 80% of the matches end by a goal"},
+        {std::ranges::all_of(figures, endsByGoal),
+         "in every series of full length, at least 80% of the matches end by a goal"},
         {first.won >= 0.7F, "the script wins at least 70% of first matches"},
         {first.withRagdoll >= 0.9F, "a ragdoll flies in at least 90% of first matches"},
         {figures.at("hardest").won <= first.won - 0.2F, "it wins at least 20 points fewer against the hardest bots"},

@@ -141,8 +141,14 @@ void BallBehaviour::OnDestroy() {
 }
 
 void BallBehaviour::OnTriggerEnter(Collider& other) {
+    if (_layerMask.Contains(other.GetObject().Layer())) {
+        Touch(other);
+    }
+}
+
+void BallBehaviour::Touch(Collider& other) {
     engine::Object& toucher = other.GetObject();
-    if (_isGoal || !_layerMask.Contains(toucher.Layer()) || !BallCollidedWithPlayer().HasSubscribers()) {
+    if (_isGoal || !BallCollidedWithPlayer().HasSubscribers()) {
         return;
     }
     // One touch arrives several times, from the ball's colliders and from the relay; a slide must kick only once.
@@ -171,6 +177,17 @@ void BallBehaviour::OnCollisionEnter(const engine::Collision& collision) {
         BallCollidedWithWall().Raise(*this, collision);
     } else if (collision.GetObject().Tag() == "Crossbar") {
         BallCollidedWithCrossbar().Raise(*this);
+    } else {
+        OnCollisionStay(collision);
+    }
+}
+
+void BallBehaviour::OnCollisionStay(const engine::Collision& collision) {
+    // A ball that came loose inside a character's trigger never enters it, and would be shoved along for ever.
+    const auto* character = collision.GetObject().GetComponent<CharacterBehaviour>();
+    if (character != nullptr && !_ballOwner && character->ShootReady() &&
+        character->State() == characters::CharacterStates::Running) {
+        Touch(collision.collider);
     }
 }
 

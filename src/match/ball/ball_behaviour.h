@@ -25,7 +25,7 @@ public:
     static engine::Event<BallBehaviour&, bool>& ActiveStatusChanged();
     /// The goal's trigger, the scorer (null when nobody had touched the ball) and how it was scored.
     static engine::Event<engine::Collider&, characters::CharacterBehaviour*, match::GoalReason>& Goal();
-    /// The collider is one of the character's triggers.
+    /// The collider is the character's trigger, or its body when that runs into a loose ball.
     static engine::Event<engine::Collider&, BallBehaviour&>& BallCollidedWithPlayer();
     static engine::Event<BallBehaviour&, const engine::Collision&>& BallCollidedWithWall();
     static engine::Event<BallBehaviour&>& BallCollidedWithCrossbar();
@@ -66,7 +66,9 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
 
+    void Touch(engine::Collider& other);
     void Score(engine::Collider& goal);
 
     engine::Ref<engine::ParticleSystem> _goalParticles;

@@ -113,6 +113,19 @@ TEST_F(BotsTest, ASliderGoesInOnTheBallsHolderAndRunsOnAfterwards) {
     EXPECT_FALSE(Home(0).HasBall());
 }
 
+TEST_F(BotsTest, ABallThatComesLooseWithinReachIsTakenRatherThanPushedAlong) {
+    Begin();
+    CharacterBehaviour& forward = Away(0);
+    BenchAllBut({&forward});
+    Put(forward, {0, 0, 20}, -kForward);
+    GiveBall(forward);
+    // The ball is inside the bot's trigger already, so no new entry will announce it.
+    Match().ReleaseBallFromAll();
+
+    WaitFor(
+        "the second catch", [&] { return forward.HasBall(); }, 0.5);
+}
+
 TEST_F(BotsTest, EachTargetDrawsAnOffsetWellAwayFromIt) {
     Begin();
     AIContext& blackboard = Blackboard(Away(0));

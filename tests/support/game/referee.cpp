@@ -25,6 +25,8 @@ constexpr float kLongestDown = 8;
 constexpr float kLongestStandOnTheBall = 2;
 /// Long enough to run the length of a half.
 constexpr float kLongestUnfetched = 8;
+constexpr float kLongestOrbit = 3;
+constexpr float kOrbitRadius = 3;
 constexpr float kStep = 1;
 constexpr float kLeastRun = 2;
 constexpr float kTolerance = 0.6F;
@@ -110,8 +112,17 @@ void Referee::WatchFootballer(Footballer& footballer) {
     if (footballer.onTheBall.Update(botHasBall, character.GetObject().Position()) >= kLongestStandOnTheBall) {
         Require(false, footballer.name + " stood on the ball", hips);
     }
+    const bool byLooseBall = _match.State() == match::GameState::Playing && !_match.BallHasOwner() &&
+                             character.IsBot() && character.State() == CharacterStates::Running &&
+                             glm::distance(hips, _match.Ball()->GetObject().Position()) < kOrbitRadius;
+    footballer.secondsByLooseBall = byLooseBall ? footballer.secondsByLooseBall + engine::Time::DeltaTime() : 0;
+    if (footballer.secondsByLooseBall >= kLongestOrbit) {
+        Require(false, footballer.name + " ran with a loose ball and never took it", hips);
+    }
+
     // A defender can be run over on its very first step.
-    footballer.played |= !character.IsBot() || character.CoveredDistance() - footballer.distanceBefore > kLeastRun || down;
+    footballer.played |=
+        !character.IsBot() || character.CoveredDistance() - footballer.distanceBefore > kLeastRun || down;
 }
 
 bool Referee::IsInArena(const Vec3& point) const {

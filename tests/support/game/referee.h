@@ -40,7 +40,7 @@ struct MatchReport {
 };
 
 /// Watches a match for what no player should ever see: a ball or a body outside the arena, a ball that nobody fetches,
-/// a bot that stays down, stands on the ball or never joins in.
+/// a bot that stays down, stands on the ball, circles it or never joins in.
 class Referee : public engine::Tracked {
 public:
     /// At the kick-off.
@@ -66,6 +66,7 @@ private:
         /// A pooled character's count runs on from match to match.
         float distanceBefore = 0;
         float secondsDown = 0;
+        float secondsByLooseBall = 0;
         Stay onTheBall;
         bool played = false;
     };
