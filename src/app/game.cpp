@@ -9,14 +9,18 @@
 #include "engine/scene/component_types.h"
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
+#include "engine/text/localization.h"
 #include "foundation/component_types.h"
 #include "gm_client/component_types.h"
 #include "match/component_types.h"
 #include "match/flow/game_widget_host.h"
+#include "match/game_controller.h"
 #include "navigation/component_types.h"
+#include "navigation/nav.h"
 #include "player/component_types.h"
 #include "progression/component_types.h"
 #include "screens/component_types.h"
+#include "screens/popups/general_information_popup.h"
 #include "services/platform.h"
 #include "standins/component_types.h"
 #include "standins/stand_ins.h"
@@ -40,6 +44,12 @@ void AddComponentTypes(engine::ComponentTypes& types) {
     standins::AddComponentTypes(types);
 }
 
+void TellOfDamagedSave() {
+    navigation::Nav::Popup()->Register(std::make_shared<screens::GeneralInformationPopupParams>(
+        engine::Localization::Translate("Popups/SaveDamaged"), engine::Sprite::Load("icons/warning"),
+        /*isClosable=*/true, std::vector<navigation::CustomizableButtonParams>()));
+}
+
 } // namespace
 
 Game::Game(Options options, std::shared_ptr<engine::Clock> clock)
@@ -53,9 +63,7 @@ Game::Game(Options options, std::shared_ptr<engine::Clock> clock)
 }
 
 void Game::Start() {
-    if (!_options.dataDirectory.empty()) {
-        engine::SaveFile::Open(_options.dataDirectory);
-    }
+    const bool saveWasDamaged = !_options.dataDirectory.empty() && engine::SaveFile::Open(_options.dataDirectory);
     _server.Open(_options);
     standins::ProvideMissingServices(_options.dataDirectory);
     engine::Provide<navigation::WidgetHost>(std::make_shared<match::GameWidgetHost>());
@@ -63,6 +71,9 @@ void Game::Start() {
     ads::CommonUiController::Initialize();
     engine::Template("scenes/game").Instantiate();
     ads::ZanSocialController::Initialize();
+    if (saveWasDamaged) {
+        match::GameController::Instance()->DoAfterInitialized(TellOfDamagedSave);
+    }
 }
 
 } // namespace quendrix::app

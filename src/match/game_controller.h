@@ -95,6 +95,8 @@ public:
     /// Shows or hides a banner that has just arrived, as the screen on show wants it.
     static void OnBannerLoaded();
     static void ClearScene();
+    /// Does nothing: the boids controller loads its own stats.
+    static void LoadStatsForBoids() {}
     static int QualityLevel();
     static void SetQualityLevel(int level);
     /// Writes the length of every frame of the next `duration` real seconds to "profile_<n>" in the cache.

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "characters/character_behaviour.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
@@ -153,6 +155,16 @@ TEST_F(GameLoop, ALevelUpBringsTheRatingPromptOnTheWayHome) {
     WaitForMenu();
     EXPECT_TRUE(Record().RateUsDisplayed());
     EXPECT_FALSE(Record().ShowRateUs());
+}
+
+TEST_F(GameLoop, ThePlayerIsToldOfADamagedSave) {
+    std::ofstream(Options().dataDirectory / "save.db") << std::string(4096, 'x');
+    Launch();
+    WaitForPopup("GeneralInfoPopup");
+    RunFor(1);
+    Snapshot("damaged-save");
+    Tap("GeneralInfoPopup/Close");
+    KickOff();
 }
 
 TEST_F(GameLoop, AClientThatIsTooOldIsAskedToUpdate) {

@@ -18,6 +18,7 @@ using ::testing::ElementsAre;
 class MatchControllerTest : public support::GameTest {
 protected:
     void LaunchAndKickOff(const Preset& preset = {}) {
+        Setting("enableQuests", false);
         Launch(preset);
         MatchController::OverTime().Subscribe(this, [this] { Note("overtime"); });
         MatchController::TimeUp().Subscribe(this, [this] { Note("time up"); });

@@ -4,6 +4,7 @@
 
 #include "gm_client/zan_gm.h"
 #include "progression/customization/customization_controller.h"
+#include "store/vip_items.h"
 #include "support/game/game_test.h"
 
 namespace quendrix::match {
@@ -73,6 +74,20 @@ TEST_F(TeamDataFactoryTest, TheLastOpponentAndUnusableProfilesArePassedOver) {
     EXPECT_THAT(DrawnIndices(), ElementsAre(5));
     _ranking[5].reset();
     EXPECT_THAT(DrawnIndices(), ElementsAre(-1));
+}
+
+TEST_F(TeamDataFactoryTest, TheOpponentBeforeTheLeagueWearsThePackOfThePlayersRegion) {
+    Record().SetPlayerRegion("JP");
+    const std::string pack = progression::CustomizationController::GetRegionalVipItem("JP").PackId;
+    const auto wearsPack = [&](int level, int wins) {
+        Record().SetLevel(level);
+        Record().SetWinCountAtCurrentLevel(wins);
+        const TeamData team = TeamDataFactory::GetRandomTeamData();
+        return team.UniformData->SetPieceOf == pack && team.HatData->SetPieceOf == pack && team.Nationality == "JP";
+    };
+    EXPECT_TRUE(wearsPack(3, 2));
+    EXPECT_FALSE(wearsPack(3, 1));
+    EXPECT_FALSE(wearsPack(4, 3));
 }
 
 TEST_F(TeamDataFactoryTest, ABotIsOfAboutThePlayersLevel) {
