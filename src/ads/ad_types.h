@@ -19,6 +19,10 @@ enum class AdUserResult { Watched = 0, Aborted = 1, NotAvailable = 2, Error = 3 
 /// What a rewarded button tells its screen.
 enum class RewardedVideoResult { Watched = 0, Aborted = 5, Failed = 10 };
 
+constexpr bool IsFullScreen(AdFormat format) {
+    return format == AdFormat::Interstitial || format == AdFormat::RewardedVideo;
+}
+
 /// One paid impression.
 struct ZanImpressionData {
     std::string AdUnit;

@@ -21,10 +21,6 @@ constexpr const char* kIsAdsActiveKey = "gmIsAdsActive";
 constexpr const char* kShownInterstitialCountKey = "gmShownInterstitialCount";
 constexpr const char* kAdsDisabledUntilDateKey = "gmAdsDisabledUntil";
 
-bool IsFullScreen(AdFormat format) {
-    return format == AdFormat::Interstitial || format == AdFormat::RewardedVideo;
-}
-
 template <class... Args>
 void Relay(ZanAdController* owner, engine::Event<Args...>& from, engine::Event<Args...>& to) {
     from.Subscribe(owner, [&to](Args... args) { to.Raise(args...); });
