@@ -3,6 +3,7 @@
 #include "ads/analytics/zan_social_controller.h"
 #include "ads/component_types.h"
 #include "ads/overlays/ui_controllers.h"
+#include "audio/component_types.h"
 #include "characters/component_types.h"
 #include "engine/assets/assets.h"
 #include "engine/component_types.h"
@@ -40,6 +41,7 @@ void AddComponentTypes(engine::ComponentTypes& types) {
     progression::AddComponentTypes(types);
     store::AddComponentTypes(types);
     ads::AddComponentTypes(types);
+    audio::AddComponentTypes(types);
     screens::AddComponentTypes(types);
     standins::AddComponentTypes(types);
 }

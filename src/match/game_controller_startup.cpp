@@ -1,5 +1,6 @@
 #include "ads/zan_ad.h"
 #include "ads/zan_ad_controller.h"
+#include "audio/game_audio_controller.h"
 #include "characters/boids/boids_controller.h"
 #include "characters/difficulty/difficulty_controller.h"
 #include "engine/json/try_parse.h"
@@ -136,6 +137,9 @@ void GameController::OnClientInitialized() {
 
 void GameController::OnDestroy() {
     progression::SetController::Dispose();
+    if (auto* sound = Terminating() ? nullptr : engine::Scene::Find<audio::GameAudioController>()) {
+        sound->Dispose();
+    }
 }
 
 } // namespace quendrix::match

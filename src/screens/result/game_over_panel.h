@@ -36,6 +36,9 @@ public:
     void Close() override;
     DynamicCurrencyBehaviour& CurrencyElement() const override { return *_currencyContainer; }
 
+    /// Of the match that it was last opened for.
+    const match::MatchStatistics& MatchResultsStats() const { return _params->MatchStatistics; }
+
     void OnHomeButtonClicked();
     void OnContinueButtonClicked();
     void OnCoinRushButtonClicked() { CoinRushButtonClicked().Raise(); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ads/zan_ad.h"
+#include "ads/zan_ad_controller.h"
+#include "engine/net/in_process_network.h"
+#include "standins/adverts/local_mediation.h"
+#include "support/game/game_test.h"
+#include "support/game/reports.h"
+
+namespace quendrix::support {
+
+/// The game, with a hand on its adverts.
+class AdvertTest : public GameTest {
+protected:
+    using AdKind = services::AdKind;
+    using Showing = standins::LocalMediation::Showing;
+
+    static constexpr int kNoFill = services::Mediation::kNoFillError;
+
+    static standins::LocalMediation& Mediation() { return standins::LocalMediation::Current(); }
+    static standins::LocalMediation::Script& Script(AdKind kind) { return Mediation().ScriptOf(kind); }
+    static ads::ZanAd& Layer() { return *ads::ZanAd::Instance(); }
+    static ads::ZanAdController& Policy() { return *ads::ZanAdController::Instance(); }
+
+    /// Runs until the game has noticed.
+    void SetOnline(bool online) {
+        dynamic_cast<engine::InProcessNetwork&>(engine::Network::Current())
+            .SetReachability(online ? engine::NetworkReachability::ViaLocalArea
+                                    : engine::NetworkReachability::NotReachable);
+        RunFor(1.1);
+    }
+
+    void WaitForAdvert() {
+        WaitFor("an advert", [] { return Mediation().IsCardShown(); });
+    }
+    /// Waits for an advert, and until its end has reached whoever asked for it.
+    void WatchAdvert() {
+        WaitForAdvert();
+        WaitFor("the advert's end", [] { return !Mediation().IsCardShown(); });
+        RunFor(0.3);
+    }
+    void AbortAdvert() {
+        Tap("Advert/Close");
+        RunFor(0.3);
+    }
+};
+
+} // namespace quendrix::support
