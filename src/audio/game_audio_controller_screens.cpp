@@ -10,6 +10,7 @@
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "progression/quests/quest_controller.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "screens/currency/currency_behaviour.h"
 #include "screens/result/game_over_panel.h"
@@ -102,6 +103,7 @@ void GameAudioController::ListenToScreens(engine::Tracked* owner) {
     navigation::ViewTriggerButton::ViewTriggerClicked().Subscribe(owner, [this] { OnButtonClick(); });
     navigation::TabClickPublisherBehaviour::TabClicked().Subscribe(owner, [] { PlaySound(AudioKeys::TabChange); });
 
+    progression::QuestController::Instance()->QuestClaimed().Subscribe(owner, [] { PlaySound(AudioKeys::MissionCompleted); });
     progression::UpgradeController::OnUpgraded().Subscribe(owner, &OnUpgrade);
     DynamicCurrencyBehaviour::CurrencyChangeStarted().Subscribe(owner, [this](float duration) { OnCoinIncrease(duration); });
     DynamicCurrencyBehaviour::CurrencyElementDisabled().Subscribe(owner, &OnCurrencyElementDisabled);

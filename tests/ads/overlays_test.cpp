@@ -64,13 +64,12 @@ TEST_F(AdOverlayTest, OnlyTheLinkOfThePrivacyNoticeOpensThePolicy) {
     Snapshot("privacy_notice");
     EXPECT_THAT(opened, testing::IsEmpty());
 
-    const engine::Object& notice = Hand().Find("ConsentOverlay/Notice");
+    engine::Object& notice = Hand().Find("ConsentOverlay/Notice");
     engine::Vec2 point = Hand().CenterOf(notice);
     while (point.y > 0 && !notice.GetComponent<engine::Label>()->LinkAt(point)) {
         point.y -= 4;
     }
-    Hand().Press(point);
-    Hand().Release();
+    Hand().TapAt(point);
     EXPECT_THAT(opened, ElementsAre("https://zandorgames.example/privacy/android"));
 }
 

@@ -137,7 +137,7 @@ TEST_F(ZanAdTest, ImpressionsAreSummedForTheServerByNetworkAndFormat) {
     paid.Raise({"unit", "INTER", "Big Net", "", 0.5, {{true, true}}});
     paid.Raise({"", "INTER", "No Unit", "", 0.5, {}});
 
-    const std::string sums = gm_client::SessionStore::ImpressionData();
+    const std::string sums = gm_client::SessionStore::RawImpressionData();
     EXPECT_THAT(sums, HasSubstr(R"("n":"BigNet","f":"INTER","c":2,"r":2500.0)"));
     EXPECT_THAT(sums, HasSubstr(R"("n":"BigNetAdvancedBidding","f":"INTER","c":1,"r":5000.0)"));
     EXPECT_THAT(sums, testing::Not(HasSubstr("NoUnit")));

@@ -78,6 +78,10 @@ void OnMatchFinished(const match::MatchStatistics& match) {
          {"coin", record.CurrencyAmount()}});
 }
 
+void OnQuestCompleted(const player::QuestProgress& quest) {
+    AnalyticsController::Report("QuestComplete", {{"questID", quest.Id}});
+}
+
 void OnUpgraded(const UpgradeData& /*upgradedFrom*/, const UpgradeData& upgradedTo) {
     AnalyticsController::Report(upgradedTo.UpgradeId + "Upgrade",
                                 {{"price", upgradedTo.Price}, {"level", upgradedTo.Level}});
@@ -112,6 +116,7 @@ void AnalyticsController::Initialize() {
     match::GameController& game = *match::GameController::Instance();
     player::StatKeys::Level.Changed().Subscribe(owner, &OnLevelChanged);
     game.MatchFinished().Subscribe(owner, &OnMatchFinished);
+    progression::QuestController::Instance()->QuestCompleted().Subscribe(owner, &OnQuestCompleted);
     progression::UpgradeController::OnUpgraded().Subscribe(owner, &OnUpgraded);
     progression::QuestController::Instance()->QuestCompleted().Subscribe(owner, [](const player::QuestProgress& quest) {
         Report("QuestComplete", {{"questID", quest.Id}});
