@@ -109,7 +109,7 @@ TEST_F(AnalyticsTest, ServicesThatFailToStartCostOnlyTheirReports) {
     Mediation().FailInitialization();
     WaitForMenu();
     Policy().StartRewarded("Anyway");
-    WatchAdvert();
+    FinishVideo();
 
     EXPECT_FALSE(ZanAnalyticsBridgeController::IsSdkAssigned());
     EXPECT_FALSE(ZanGMAttributionController::Instance()->IsDeeplinkCheckCompleted());

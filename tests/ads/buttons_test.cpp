@@ -35,13 +35,13 @@ TEST_F(AdButtonTest, IsOfferedAgainUntilItsVideoHasBeenWatched) {
 
     Tap("Offered");
     Hand().Tap("Offered");
-    AbortAdvert();
+    Tap("Advert/Close");
+    RunFor(0.5);
     Script(AdKind::Rewarded).showing = Showing::Fails;
     Tap("Offered");
     RunFor(1);
     Script(AdKind::Rewarded).showing = Showing::Plays;
-    Tap("Offered");
-    WatchAdvert();
+    WatchVideo("Offered");
     EXPECT_THAT(_results, ElementsAre(Aborted, Failed, Watched));
     EXPECT_FALSE(button.IsClickable());
 
@@ -53,8 +53,7 @@ TEST_F(AdButtonTest, IsOfferedAgainUntilItsVideoHasBeenWatched) {
 TEST_F(AdButtonTest, AReusableButtonSurvivesAPressAsTheConnectionDrops) {
     Launch();
     auto& button = Offer("template: ui/plain_button, RewardedVideoButtonBehaviour: {isReusable: true}");
-    Tap("Offered");
-    WatchAdvert();
+    WatchVideo("Offered");
     ASSERT_TRUE(button.IsClickable());
 
     SetOnline(false);

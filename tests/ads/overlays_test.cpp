@@ -20,8 +20,7 @@ using AdOverlayTest = support::AdvertTest;
 TEST_F(AdOverlayTest, ThePrePromptWaitsItsTurnHidesTheBannerAndReportsTheChoice) {
     Setting("idfaAuthorizationWithCustomUi", true);
     Setting("idfaAuthorizationDescPercent", 80);
-    Launch();
-    Policy().ToggleBannerVisibility(true);
+    LaunchToTheBanner();
     Nav::Overlay()->Open("NoInternetOverlay");
     ZanGmIDFAController::TriggerRequestAuthorization(false, false);
     ZanGmIDFAController::TriggerRequestAuthorization(true, false);
@@ -60,12 +59,14 @@ TEST_F(AdOverlayTest, OnlyTheLinkOfThePrivacyNoticeOpensThePolicy) {
     Launch();
     Nav::Overlay()->Open(AdContentTypes::ConsentOverlay);
     const auto& opened = dynamic_cast<standins::RecordingUrlOpener&>(engine::Service<services::UrlOpener>()).Opened();
-    Tap("ConsentOverlay/Notice");
+    RunFor(0.5);
+    engine::Object& notice = Hand().Find("ConsentOverlay/Notice");
+    engine::Vec2 point = Hand().CenterOf(notice);
+    Hand().TapAt(point);
     Snapshot("privacy_notice");
     EXPECT_THAT(opened, testing::IsEmpty());
 
-    engine::Object& notice = Hand().Find("ConsentOverlay/Notice");
-    engine::Vec2 point = Hand().CenterOf(notice);
+    point.x *= 1.2F; // The link ends the last line.
     while (point.y > 0 && !notice.GetComponent<engine::Label>()->LinkAt(point)) {
         point.y -= 4;
     }

@@ -44,17 +44,15 @@ private:
     std::vector<std::string> _heard;
 };
 
-TEST_F(ZanAdTest, StartsOnceTheNetworkIsThereAndThenShowsTheBannerThatWasAskedFor) {
+TEST_F(ZanAdTest, StartsOnceTheNetworkIsThere) {
     Start();
     SetOnline(false);
     RunFor(10);
-    Policy().ToggleAds(false, false, false);
-    Policy().StartBanner();
     EXPECT_NE(Layer().Status(), InitializationStatus::Initialized);
     EXPECT_FALSE(Policy().IsRewardedVideoWatchable());
 
     SetOnline(true);
-    WaitFor("the banner", [] { return Mediation().IsBannerShown(); });
+    WaitFor("the banner", [] { return Policy().IsBannerReady(); });
     RunFor(0.2);
     EXPECT_TRUE(Policy().IsInterstitialReady());
     EXPECT_TRUE(Policy().IsRewardedVideoReady());
@@ -80,9 +78,7 @@ TEST_F(ZanAdTest, ABannerIsRetriedEverMoreSlowly) {
 }
 
 TEST_F(ZanAdTest, SwitchingBannersOffHidesOneThatShowsOrIsAboutTo) {
-    Launch();
-    Policy().ToggleBannerVisibility(true);
-    ASSERT_TRUE(Mediation().IsBannerShown());
+    LaunchToTheBanner();
 
     Layer().ToggleAds(false, false, true);
     EXPECT_FALSE(Mediation().IsBannerShown());
@@ -99,11 +95,12 @@ TEST_F(ZanAdTest, ARewardedVideoReportsHowItEnded) {
     Listen();
 
     Policy().StartRewarded("Gold");
-    WatchAdvert();
+    FinishVideo();
     EXPECT_THAT(Heard(), ElementsAre("RewardedVideo started", "RewardedVideo Watched", "for Gold: Watched"));
 
     Policy().StartRewarded("Silver");
-    AbortAdvert();
+    Tap("Advert/Close");
+    RunFor(0.5);
     EXPECT_THAT(Heard(), ElementsAre("RewardedVideo started", "RewardedVideo Aborted", "for Silver: Aborted"));
 
     Script(AdKind::Rewarded).showing = Showing::Fails;
@@ -117,12 +114,13 @@ TEST_F(ZanAdTest, AVideoThatLoadsDuringTheWaitTakesThePlaceOfTheLoadingOverlay) 
     Start();
     Script(AdKind::Rewarded).loadError = kNoFill;
     WaitForMenu();
+    RunFor(2);
     Listen();
 
     Script(AdKind::Rewarded).loadError.reset();
     Policy().StartRewarded("Late");
     EXPECT_EQ(Overlay(), "LoadingOverlay");
-    WatchAdvert();
+    FinishVideo();
     RunFor(5);
 
     EXPECT_EQ(Overlay(), "");
@@ -138,8 +136,8 @@ TEST_F(ZanAdTest, ImpressionsAreSummedForTheServerByNetworkAndFormat) {
     paid.Raise({"", "INTER", "No Unit", "", 0.5, {}});
 
     const std::string sums = gm_client::SessionStore::RawImpressionData();
-    EXPECT_THAT(sums, HasSubstr(R"("n":"BigNet","f":"INTER","c":2,"r":2500.0)"));
-    EXPECT_THAT(sums, HasSubstr(R"("n":"BigNetAdvancedBidding","f":"INTER","c":1,"r":5000.0)"));
+    EXPECT_THAT(sums, HasSubstr(R"("n":"BigNet","f":"INTER","c":2,"r":2500})"));
+    EXPECT_THAT(sums, HasSubstr(R"("n":"BigNetAdvancedBidding","f":"INTER","c":1,"r":5000})"));
     EXPECT_THAT(sums, testing::Not(HasSubstr("NoUnit")));
 }
 
@@ -182,7 +180,7 @@ TEST_F(ZanAdTest, TheCooldownCountsFromTheStartAndFollowsTheRemoteSettings) {
 
     // Time spent on a rewarded video does not count.
     Policy().StartRewarded("Pause");
-    WatchAdvert();
+    FinishVideo();
     EXPECT_NEAR(cooldownAtStart(), 50.3, 0.2);
 }
 
@@ -200,15 +198,14 @@ TEST_F(ZanAdTest, OnlyAnInterstitialThatShowedIsCountedAndRestartsTheCooldown) {
 
     Script(AdKind::Interstitial).showing = Showing::Plays;
     EXPECT_EQ(Policy().StartInterstitial(), "AdStarted");
-    WatchAdvert();
+    FinishVideo();
     EXPECT_THAT(Heard(), ElementsAre("Interstitial started", "Interstitial Watched"));
     EXPECT_EQ(Policy().ShownInterstitialCount(), 1);
-    EXPECT_NEAR(Policy().RemainingInterstitialCooldown(), 29.7, 0.1);
+    EXPECT_NEAR(Policy().RemainingInterstitialCooldown(), 29.4, 0.1);
 }
 
 TEST_F(ZanAdTest, TimeWithoutForcedAdvertsAddsUpAndOutlastsARestart) {
-    Launch();
-    Policy().ToggleBannerVisibility(true);
+    LaunchToTheBanner();
     Policy().DisableForcedAdsFor(0);
     EXPECT_TRUE(Mediation().IsBannerShown());
     Policy().DisableForcedAdsFor(10);

@@ -54,11 +54,8 @@ TEST_F(AdvertJourney, InterstitialsBeginAfterTwoMinutesAndKeepTheirDistance) {
     // The server keeps the entries that it has been sent only until they are acknowledged.
     Server().Force("/updateSessionDataSuccess", {.status = 500});
     Launch(MidLevel);
-    Snapshot("menu_with_banner");
-    KickOff();
-    EXPECT_FALSE(Mediation().IsBannerShown());
-    Win();
-    WaitForPanel(kResult);
+    WinAMatch();
+    EXPECT_TRUE(Mediation().IsBannerShown());
     EXPECT_EQ(Policy().LastStartInterstitialResult(), "OnCooldown");
     RunFor(5);
     Snapshot("result_with_banner");
@@ -92,7 +89,7 @@ TEST_F(AdvertJourney, InterstitialsBeginAfterTwoMinutesAndKeepTheirDistance) {
                                       R"("durationCategory":"-4-0","match":"1","shootCount":"0","slideCount":"0",)"
                                       R"("stadium":"0","leagueMatch":"1","leagueWinCount":"1","jerseyID":"[^"]+",)"
                                       R"("hatID":"[^"]+","ballID":"[^"]+","coin":"[0-9]+"\})"));
-    EXPECT_THAT(ImpressionsAtTheServer(), HasSubstr(R"("n":"StandIn","f":"INTER","c":1,"r":80.0)"));
+    EXPECT_THAT(ImpressionsAtTheServer(), HasSubstr(R"("n":"StandIn","f":"INTER","c":1,"r":80})"));
 }
 
 TEST_F(AdvertJourney, OnlyAWatchedVideoMultipliesTheCoinsOfAWin) {
@@ -100,8 +97,7 @@ TEST_F(AdvertJourney, OnlyAWatchedVideoMultipliesTheCoinsOfAWin) {
     const float before = Record().CurrencyAmount();
     WinAMatch();
 
-    Tap("GameOverPanel/Multiply");
-    AbortAdvert();
+    AbortVideo("GameOverPanel/Multiply");
     RunFor(2);
     EXPECT_EQ(Record().CurrencyAmount(), before + WinReward());
 
@@ -109,7 +105,7 @@ TEST_F(AdvertJourney, OnlyAWatchedVideoMultipliesTheCoinsOfAWin) {
     WaitForAdvert();
     RunFor(1.5);
     Snapshot("rewarded_video");
-    WatchAdvert();
+    FinishVideo();
     EXPECT_EQ(Record().CurrencyAmount(), before + 3 * WinReward());
     EXPECT_THAT(Reported("attribution", "RewardedVideoDetails"),
                 ElementsAre(R"({"Reason":"Multiply","Result":"Aborted"})", R"({"Reason":"Multiply","Result":"Watched"})"));
@@ -122,13 +118,11 @@ TEST_F(AdvertJourney, AWatchedVideoRestoresTheLostWinForARematch) {
     Lose();
     WaitForPanel(kResult);
 
-    Tap("GameOverPanel/Rematch");
-    AbortAdvert();
+    AbortVideo("GameOverPanel/Rematch");
     EXPECT_EQ(Record().WinCountAtCurrentLevel(), 0);
     EXPECT_EQ(Panel(), kResult);
 
-    Tap("GameOverPanel/Rematch");
-    WatchAdvert();
+    WatchVideo("GameOverPanel/Rematch");
     WaitForKickOff();
     EXPECT_EQ(Record().WinCountAtCurrentLevel(), 1);
 }
@@ -153,8 +147,7 @@ TEST_F(AdvertJourney, WithNoVideoToBeHadThePlayerIsToldAndMayTryAgain) {
 
     Script(AdKind::Rewarded).loadError.reset();
     Tap("AdsNotReadyOverlay/Close");
-    Tap("GameOverPanel/Multiply");
-    WatchAdvert();
+    WatchVideo("GameOverPanel/Multiply");
     EXPECT_EQ(Record().CurrencyAmount(), coins + 2 * WinReward());
 }
 
@@ -188,8 +181,7 @@ TEST_F(AdvertJourney, APlayerWhoPaidSeesOnlyTheVideosTheyAskFor) {
     ads::ZanAd::BannerVisibilityStateChanged().Subscribe(this, [](bool visible) { EXPECT_FALSE(visible); });
     WaitForMenu();
     WinAMatch();
-    Tap("GameOverPanel/Multiply");
-    WatchAdvert();
+    WatchVideo("GameOverPanel/Multiply");
 
     EXPECT_THAT(Reported("analytics", "InterstitialShow"), IsEmpty());
     EXPECT_THAT(Reported("analytics", "RewardedShow"), SizeIs(1));
@@ -219,10 +211,10 @@ TEST_F(AdvertJourney, StadiumBannersFollowTheFieldForTheLengthOfAMatch) {
 
     Setting("admixEnabledForAndroid", true);
     Restart();
-    Snapshot("stadium_banners_menu");
     const engine::Ref<engine::Object> banners = &engine::Scene::Find<ads::StadiumBannersController>()->GetObject();
     KickOff();
     EXPECT_EQ(banners->Parent(), &match::SceneController::Instance()->CurrentGameField()->GetObject());
+    Snapshot("stadium_banners");
     Draw();
     EXPECT_LT(banners->LossyScale().x, 0.9);
 

@@ -1,6 +1,8 @@
 #include "desktop/audio/open_al_output.h"
 #include "engine/audio/playlist_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "match/ball/ball_behaviour.h"
 #include "match/match_controller.h"
 #include "standins/recording_vibrator.h"
 #include "support/game/advert_test.h"
@@ -17,6 +19,10 @@ using testing::ElementsAre;
 constexpr float kSilence = 1e-4F;
 constexpr float kAudible = 0.02F;
 
+auto IsBrawl() {
+    return testing::IsSupersetOf({"BallTap", "Shoot", "Acceleration_1", "PlayerFallingImpact"});
+}
+
 class SoundJourney : public support::AdvertTest {
 protected:
     SoundJourney() { Setting("msaCountdownEnabled", true); }
@@ -28,18 +34,20 @@ protected:
             ->IsPlaying();
     }
 
-    /// Leaves the pointer to a scripted player until a shot and a tackle have been heard, or the match is decided.
+    /// Leaves the pointer to a scripted player until a shot and a tackle have been heard. Nobody gets to score.
     void Brawl(const support::SoundRecord& record) {
         support::ScriptedPlayer player;
-        RunUntil(
-            [&] {
-                player.Step();
-                const auto played = record.Groups();
-                return Match().State() == match::GameState::Goal ||
-                       (std::ranges::count(played, "Shoot") > 0 && std::ranges::count(played, "Acceleration_1") > 0 &&
-                        std::ranges::count(played, "PlayerFallingImpact") > 0);
-            },
-            40);
+        const auto step = [&] {
+            player.Step();
+            engine::Object& ball = Match().Ball()->GetObject();
+            if (std::abs(ball.Position().z) > 0.85F * Match().AwayGoal()->Bounds().Center().z) {
+                Match().ReleaseBallFromAll();
+                ball.SetPosition({0, 1, 0});
+            }
+            return testing::Matches(IsBrawl())(record.Groups());
+        };
+        WaitFor("a shot and a tackle", step, 40);
+        Hand().Release();
     }
 };
 
@@ -59,15 +67,16 @@ TEST_F(SoundJourney, AWonMatchSoundsInOrderAndTheNextOneDoublesNothing) {
         }
         Brawl(record);
         EXPECT_TRUE(IsCrowdHeard());
-        const std::size_t vibrations = vibrator.Vibrations().size();
+        const auto& vibrations = vibrator.Vibrations();
+        const auto beforeGoal = std::ssize(vibrations);
         Win();
         WaitForPanel("GameOverPanel");
         RunFor(4);
-        EXPECT_EQ(vibrator.Vibrations().size() - vibrations, 3U);
+        EXPECT_EQ(std::count(vibrations.begin() + beforeGoal, vibrations.end(), vibrations.back()), 3);
 
         std::vector<std::string> played = record.Groups();
         const auto inPlay = std::vector(std::ranges::find(played, "StartWhistle"), std::ranges::find(played, "Goaall"));
-        EXPECT_THAT(inPlay, testing::IsSupersetOf({"BallTap", "Shoot", "Acceleration_1", "PlayerFallingImpact"}));
+        EXPECT_THAT(inPlay, IsBrawl());
         EXPECT_THAT(played, Contains("CoinIncrease").Times(15));
         std::erase_if(played, [](const std::string& group) {
             return group.starts_with("Ball") || group.starts_with("Slide") || group.starts_with("Acceleration") ||
@@ -161,7 +170,6 @@ TEST_F(LoopbackJourney, AMatchIsHeardWithoutClippingAndFallsSilentWhenItShould) 
     const float peakOfVictory = PeakOver(4);
     EXPECT_GT(peakOfVictory, 0.2);
     EXPECT_LT(peakOfVictory, 0.99);
-    RecordProperty("peaks", std::to_string(peakOfPlay) + " " + std::to_string(peakOfVictory));
 
     Record().SetSound(false);
     Restart();

@@ -26,7 +26,10 @@ public:
         SetIsSuccess(false);
     }
 
-    void SetCloseButtonVisibility(bool willBeOpened) override { _buttonContainer->SetActive(willBeOpened); }
+    void SetCloseButtonVisibility(bool willBeOpened) override {
+        OverlayView::SetCloseButtonVisibility(willBeOpened);
+        _buttonContainer->SetActive(willBeOpened);
+    }
 
 private:
     engine::Ref<engine::Object> _buttonContainer;

@@ -17,6 +17,12 @@ protected:
 
     static constexpr int kNoFill = services::Mediation::kNoFillError;
 
+    /// Nothing comes between a match and its result but adverts.
+    AdvertTest() {
+        Setting("enableQuests", false);
+        Setting("leaderboardEnabled", false);
+    }
+
     static standins::LocalMediation& Mediation() { return standins::LocalMediation::Current(); }
     static standins::LocalMediation::Script& Script(AdKind kind) { return Mediation().ScriptOf(kind); }
     static ads::ZanAd& Layer() { return *ads::ZanAd::Instance(); }
@@ -33,15 +39,11 @@ protected:
     void WaitForAdvert() {
         WaitFor("an advert", [] { return Mediation().IsCardShown(); });
     }
-    /// Waits for an advert, and until its end has reached whoever asked for it.
-    void WatchAdvert() {
-        WaitForAdvert();
-        WaitFor("the advert's end", [] { return !Mediation().IsCardShown(); });
-        RunFor(0.3);
-    }
-    void AbortAdvert() {
-        Tap("Advert/Close");
-        RunFor(0.3);
+    /// The main menu takes a banner away again, so this goes on into a match.
+    void LaunchToTheBanner() {
+        Launch();
+        KickOff();
+        WaitFor("the banner", [] { return Mediation().IsBannerShown(); });
     }
 };
 
