@@ -79,7 +79,8 @@ void GameAudioController::SetMuted(MuteSource source, bool muted) const {
 void GameAudioController::ListenForMutes(engine::Tracked* owner) {
     player::StatKeys::Sound.Changed().Subscribe(owner, [this] { OnSoundsEnabled(); });
     GameController::PauseStateChanged().Subscribe(owner, [this](bool paused) { SetMuted(MuteSource::Self, paused); });
-    GameController::FocusStateChanged().Subscribe(owner, [this](bool hasFocus) { SetMuted(MuteSource::Self, !hasFocus); });
+    GameController::FocusStateChanged().Subscribe(owner,
+                                                  [this](bool hasFocus) { SetMuted(MuteSource::Self, !hasFocus); });
 
     ads::ZanAd::AdStarted().Subscribe(owner, [this](AdFormat format) {
         if (ads::IsFullScreen(format)) {

@@ -54,7 +54,8 @@ void GameAudioController::ListenToMatches(engine::Tracked* owner) {
     MatchController::GoalScored().Subscribe(owner, [] { PlaySound(AudioKeys::Goal); });
     MatchController::MatchEnded().Subscribe(owner, [this] { OnMatchEnded(); });
 
-    CharacterBehaviour::HitTheBall().Subscribe(owner, [](const auto& character) { PlayAt(character, AudioKeys::Shoot); });
+    CharacterBehaviour::HitTheBall().Subscribe(owner,
+                                               [](const auto& character) { PlayAt(character, AudioKeys::Shoot); });
     BallBehaviour::BallCollidedWithPlayer().Subscribe(
         owner, [](const auto& /*collider*/, const BallBehaviour& ball) { PlayAt(ball, AudioKeys::BallTap); });
     BallBehaviour::BallCollidedWithCrossbar().Subscribe(
@@ -67,8 +68,9 @@ void GameAudioController::OnMatchStarted() {
     const MatchController& match = *match::SceneController::CurrentMatch();
     engine::Tracked* owner = &_matchListener.emplace();
     for (const auto& character : match.Players()) {
-        character->StateChanged().Subscribe(
-            owner, [this](const CharacterBehaviour& changed, CharacterStates state) { OnPlayerStateChanged(changed, state); });
+        character->StateChanged().Subscribe(owner, [this](const CharacterBehaviour& changed, CharacterStates state) {
+            OnPlayerStateChanged(changed, state);
+        });
     }
     for (const auto& opponent : match.AwayPlayers()) {
         opponent->Falled().Subscribe(owner, &OnCharacterFalled);

@@ -103,9 +103,11 @@ void GameAudioController::ListenToScreens(engine::Tracked* owner) {
     navigation::ViewTriggerButton::ViewTriggerClicked().Subscribe(owner, [this] { OnButtonClick(); });
     navigation::TabClickPublisherBehaviour::TabClicked().Subscribe(owner, [] { PlaySound(AudioKeys::TabChange); });
 
-    progression::QuestController::Instance()->QuestClaimed().Subscribe(owner, [] { PlaySound(AudioKeys::MissionCompleted); });
+    progression::QuestController::Instance()->QuestClaimed().Subscribe(owner,
+                                                                       [] { PlaySound(AudioKeys::MissionCompleted); });
     progression::UpgradeController::OnUpgraded().Subscribe(owner, &OnUpgrade);
-    DynamicCurrencyBehaviour::CurrencyChangeStarted().Subscribe(owner, [this](float duration) { OnCoinIncrease(duration); });
+    DynamicCurrencyBehaviour::CurrencyChangeStarted().Subscribe(owner,
+                                                                [this](float duration) { OnCoinIncrease(duration); });
     DynamicCurrencyBehaviour::CurrencyElementDisabled().Subscribe(owner, &OnCurrencyElementDisabled);
 
     GameOverPanel::RematchOptionsExpired().Subscribe(owner, [] { Audio::StopBus(AudioKeys::Busses::UI); });

@@ -27,7 +27,8 @@ using testing::SizeIs;
 using AnalyticsTest = support::AdvertTest;
 
 TEST(Categorize, PutsAValueInItsBucket) {
-    const std::pair<int, const char*> cases[] = {{0, "-4-0"}, {1, "1-5"}, {5, "1-5"}, {6, "6-10"}, {50, "46-50"}, {51, ">50"}};
+    const std::pair<int, const char*> cases[] = {{0, "-4-0"}, {1, "1-5"},    {5, "1-5"},
+                                                 {6, "6-10"}, {50, "46-50"}, {51, ">50"}};
     for (const auto& [value, bucket] : cases) {
         EXPECT_EQ(AnalyticsController::Categorize(value, 50, 5), bucket);
     }
@@ -59,7 +60,8 @@ TEST_F(AnalyticsTest, TheGamesMomentsBecomeEvents) {
     for (const char* service : {"analytics", "attribution"}) {
         EXPECT_THAT(Reported(service, "LeagueComplete"), ElementsAre(R"({"leagueCategory":"6-10","league":"7"})"));
         EXPECT_THAT(Reported(service, "SpeedUpgrade"), ElementsAre(R"({"price":"3000","level":"2"})"));
-        EXPECT_THAT(Reported(service, "SkinUnlock"), ElementsAre(R"({"skinID":"Hat Cap","cost":"3000","tier":"Tier 2"})"));
+        EXPECT_THAT(Reported(service, "SkinUnlock"),
+                    ElementsAre(R"({"skinID":"Hat Cap","cost":"3000","tier":"Tier 2"})"));
         EXPECT_THAT(Reported(service, "TeamOutfitTempUnlock"), ElementsAre(HasSubstr(R"("teamName":"Brazil")")));
     }
 

@@ -17,7 +17,8 @@ class AdButtonTest : public support::AdvertTest {
 protected:
     /// Puts the button, named "Offered", over the main menu.
     engine::Object& Place(const std::string& yaml) {
-        engine::Assets::AddText("offer.yaml", "{Canvas: {sortingOrder: 50}, children: [{name: Offered, " + yaml + "}]}");
+        engine::Assets::AddText("offer.yaml",
+                                "{Canvas: {sortingOrder: 50}, children: [{name: Offered, " + yaml + "}]}");
         return *engine::Template("offer").Instantiate().Find("Offered");
     }
     RewardedVideoButtonBehaviour& Offer(const std::string& yaml) {
@@ -71,8 +72,9 @@ TEST_F(AdButtonTest, TheCountdownStandsStillWhileThePlayerCannotAnswer) {
     Launch();
     int lapses = 0;
     RewardedButtonWithFillElement::CountDownFinished().Subscribe(this, [&] { ++lapses; });
-    auto& button = Offer("template: ui/rewarded_countdown_button, RewardedButtonWithFillElement: {remoteKey: offerSeconds},"
-                         "overrides: {$Label: {Label: {text: Rematch}}}");
+    auto& button = Offer(
+        "template: ui/rewarded_countdown_button, RewardedButtonWithFillElement: {remoteKey: offerSeconds},"
+        "overrides: {$Label: {Label: {text: Rematch}}}");
     const auto& fill = *Hand().Find("Offered/TimeLeft").GetComponent<engine::Image>();
     RunFor(1);
     Snapshot("rewarded_button");
@@ -81,7 +83,8 @@ TEST_F(AdButtonTest, TheCountdownStandsStillWhileThePlayerCannotAnswer) {
     const std::pair<std::function<void()>, std::function<void()>> interruptions[] = {
         {[&] { App().SetFocus(false); }, [&] { App().SetFocus(true); }},
         {[] { Nav::Overlay()->Open("NoInternetOverlay"); }, [] { Nav::Overlay()->Close(); }},
-        {[] { Nav::Popup()->Register("LanguagePopup", navigation::NavigationType::Queue); }, [] { Nav::Popup()->Close(); }},
+        {[] { Nav::Popup()->Register("LanguagePopup", navigation::NavigationType::Queue); },
+         [] { Nav::Popup()->Close(); }},
         {[] { Policy().ForceShowInterstitial(); }, [] {}},
         {[&] { SetOnline(false); }, [&] { SetOnline(true); }},
     };
@@ -103,8 +106,8 @@ TEST_F(AdButtonTest, TheCountdownStandsStillWhileThePlayerCannotAnswer) {
 
 TEST_F(AdButtonTest, TheRatingPromptWithholdsTheCountdown) {
     Launch([](PlayerData& record) { record.SetTotalInterstitialCount(5); });
-    auto& button =
-        Offer("template: ui/rewarded_countdown_button, RewardedButtonWithFillElement: {shouldRateUsBlockCountdown: true}");
+    auto& button = Offer(
+        "template: ui/rewarded_countdown_button, RewardedButtonWithFillElement: {shouldRateUsBlockCountdown: true}");
     RunFor(6);
 
     EXPECT_TRUE(button.InRateUsState());

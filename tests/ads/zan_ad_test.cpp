@@ -142,9 +142,10 @@ TEST_F(ZanAdTest, ImpressionsAreSummedForTheServerByNetworkAndFormat) {
 }
 
 TEST_F(ZanAdTest, WithoutAdUnitsForThisBuildNothingLoadsAndTheGameRuns) {
-    for (const char* application :
-         {"{applicationId: COM.zandorgames.quendrix, platforms: [{platform: android, bannerId: a, interstitialId: b, rewardedId: c}]}",
-          "{applicationId: com.zandorgames.quendrix, platforms: [{platform: ios, bannerId: a, interstitialId: b, rewardedId: c}]}"}) {
+    for (const char* application : {"{applicationId: COM.zandorgames.quendrix, platforms: [{platform: android, "
+                                    "bannerId: a, interstitialId: b, rewardedId: c}]}",
+                                    "{applicationId: com.zandorgames.quendrix, platforms: [{platform: ios, bannerId: "
+                                    "a, interstitialId: b, rewardedId: c}]}"}) {
         _settings = fmt::format("{{applications: [{}], ccpa: {{autoConsent: true}}}}", application);
         Restart();
         Policy().RemoveInterstitialCooldown();

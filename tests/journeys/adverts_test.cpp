@@ -24,8 +24,6 @@ constexpr const char* kResult = "GameOverPanel";
 
 class AdvertJourney : public support::AdvertTest {
 protected:
-    /// A level that takes several wins, so that no level-up comes between the result and its buttons.
-    static void MidLevel(PlayerData& record) { record.SetLevel(12); }
     static float WinReward() { return match::GameController::CalculateCoinRewardForWin(Record().Level()); }
 
     void WinAMatch() {
@@ -80,7 +78,8 @@ TEST_F(AdvertJourney, InterstitialsBeginAfterTwoMinutesAndKeepTheirDistance) {
     for (const char* service : {"analytics", "attribution", "collector"}) {
         EXPECT_THAT(Reported(service, "InterstitialShow"), SizeIs(1)) << service;
     }
-    EXPECT_THAT(Reported("analytics", "ad_impression"), Contains(HasSubstr(R"("INTER","currency":"USD","value":0.008)")));
+    EXPECT_THAT(Reported("analytics", "ad_impression"),
+                Contains(HasSubstr(R"("INTER","currency":"USD","value":0.008)")));
     EXPECT_THAT(Reported("attribution", "adRevenue"), Contains(HasSubstr(R"("ad_unit":"quendrix-interstitial")")));
     EXPECT_THAT(Reported("collector", "adImpression"), Contains(HasSubstr(R"("ecpm":8.0)")));
     EXPECT_THAT(Reported("attribution", "GameEnd"), AllOf(SizeIs(3), Reported("analytics", "GameEnd")));
@@ -107,8 +106,9 @@ TEST_F(AdvertJourney, OnlyAWatchedVideoMultipliesTheCoinsOfAWin) {
     Snapshot("rewarded_video");
     FinishVideo();
     EXPECT_EQ(Record().CurrencyAmount(), before + 3 * WinReward());
-    EXPECT_THAT(Reported("attribution", "RewardedVideoDetails"),
-                ElementsAre(R"({"Reason":"Multiply","Result":"Aborted"})", R"({"Reason":"Multiply","Result":"Watched"})"));
+    EXPECT_THAT(
+        Reported("attribution", "RewardedVideoDetails"),
+        ElementsAre(R"({"Reason":"Multiply","Result":"Aborted"})", R"({"Reason":"Multiply","Result":"Watched"})"));
 }
 
 TEST_F(AdvertJourney, AWatchedVideoRestoresTheLostWinForARematch) {

@@ -27,7 +27,6 @@ class SoundJourney : public support::AdvertTest {
 protected:
     SoundJourney() { Setting("msaCountdownEnabled", true); }
 
-    static void MidLevel(PlayerData& record) { record.SetLevel(12); }
     static bool IsCrowdHeard() {
         return engine::Scene::FindObject("Game/Audio/Playlists/StadiumAmbiance")
             ->GetComponent<engine::PlaylistController>()

@@ -118,9 +118,6 @@ void AnalyticsController::Initialize() {
     game.MatchFinished().Subscribe(owner, &OnMatchFinished);
     progression::QuestController::Instance()->QuestCompleted().Subscribe(owner, &OnQuestCompleted);
     progression::UpgradeController::OnUpgraded().Subscribe(owner, &OnUpgraded);
-    progression::QuestController::Instance()->QuestCompleted().Subscribe(owner, [](const player::QuestProgress& quest) {
-        Report("QuestComplete", {{"questID", quest.Id}});
-    });
     progression::TutorialController::StepCompleted().Subscribe(owner, [](const progression::TutorialElement& step) {
         Report("TutorialFunnel", {{"Step", step.Info().Step}});
     });

@@ -23,6 +23,12 @@ protected:
         Setting("leaderboardEnabled", false);
     }
 
+    /// A level that takes several wins, and an upgrade that spares the player its tutorial.
+    static void MidLevel(PlayerData& record) {
+        record.SetLevel(12);
+        record.SetIncomeUpgradeLevel(1);
+    }
+
     static standins::LocalMediation& Mediation() { return standins::LocalMediation::Current(); }
     static standins::LocalMediation::Script& Script(AdKind kind) { return Mediation().ScriptOf(kind); }
     static ads::ZanAd& Layer() { return *ads::ZanAd::Instance(); }
