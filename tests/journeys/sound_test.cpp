@@ -35,7 +35,7 @@ protected:
 
     /// Leaves the pointer to a scripted player until a shot and a tackle have been heard. Nobody gets to score.
     void Brawl(const support::SoundRecord& record) {
-        support::ScriptedPlayer player;
+        support::ScriptedPlayer player(Options().seed);
         const auto step = [&] {
             player.Step();
             engine::Object& ball = Match().Ball()->GetObject();
