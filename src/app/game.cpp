@@ -13,6 +13,7 @@
 #include "engine/text/localization.h"
 #include "foundation/component_types.h"
 #include "gm_client/component_types.h"
+#include "leaderboards/component_types.h"
 #include "match/component_types.h"
 #include "match/flow/game_widget_host.h"
 #include "match/game_controller.h"
@@ -39,6 +40,7 @@ void AddComponentTypes(engine::ComponentTypes& types) {
     match::AddComponentTypes(types);
     characters::AddComponentTypes(types);
     progression::AddComponentTypes(types);
+    leaderboards::AddComponentTypes(types);
     store::AddComponentTypes(types);
     ads::AddComponentTypes(types);
     audio::AddComponentTypes(types);

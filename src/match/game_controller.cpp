@@ -10,6 +10,7 @@
 #include "engine/text/localization.h"
 #include "foundation/download/kiv_cache.h"
 #include "foundation/singletons/singleton_behaviour.h"
+#include "leaderboards/leaderboard_controller.h"
 #include "match/scene_controller.h"
 #include "match/teams/team_data_factory.h"
 #include "navigation/nav.h"
@@ -108,8 +109,7 @@ bool GameController::PrepareMatch(MatchupDelegate lineupMethod, bool useEnergy) 
 }
 
 bool GameController::LeaderboardEnabled() {
-    const GameConfig& config = GameConfig::Instance();
-    return config.LeaderboardEnabled && PlayerData::Instance().Level() >= config.LeaderboardLevelRequirement;
+    return leaderboards::LeaderboardController::LeaderboardEnabled();
 }
 
 GameController::TeamDataFetch GameController::TeamDataFetchAction() {

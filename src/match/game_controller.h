@@ -8,6 +8,10 @@
 #include "match/flow/win_thresholds.h"
 #include "match/game_base_controller.h"
 
+namespace quendrix::leaderboards {
+class KivGmLeaderboard;
+class KivGmRewards;
+} // namespace quendrix::leaderboards
 namespace quendrix::navigation {
 struct PanelParams;
 }
@@ -81,6 +85,11 @@ public:
     bool IsInSession() const { return _isInSession; }
     static engine::Event<>& SessionCompleted();
 
+    // The server's leaderboards and rewards. Both are null until it has answered.
+
+    leaderboards::KivGmLeaderboard* Leaderboard() const { return _leaderboard.get(); }
+    leaderboards::KivGmRewards* Rewards() const { return _rewards.get(); }
+
     // Language
 
     static player::Nationality CurrentLocalization();
@@ -109,12 +118,17 @@ private:
     void OnApplicationQuit() override;
     void OnInitialize();
     void OnClientInitialized();
+    void StartLeaderboards();
+    void OnLevelChanged();
+    void ClearLevelUpListener();
     void OnLocalizeEvent();
     void OnPanelOpened(const std::string& contentType);
 
     std::shared_ptr<progression::RewardedUpgradeController> _rewardedUpgradeController;
     MatchFlow _flow{*this};
     WinThresholds _requiredWinThresholds;
+    std::shared_ptr<leaderboards::KivGmRewards> _rewards;
+    std::shared_ptr<leaderboards::KivGmLeaderboard> _leaderboard;
     bool _boidsEnabled = false;
     bool _firstMatchStarted = false;
     bool _isInSession = false;

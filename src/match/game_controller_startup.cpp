@@ -6,6 +6,8 @@
 #include "engine/json/try_parse.h"
 #include "engine/text/localization.h"
 #include "gm_client/zan_gm.h"
+#include "leaderboards/leaderboard_controller.h"
+#include "leaderboards/rewards/kiv_gm_rewards.h"
 #include "match/flow/menu_offers.h"
 #include "match/flow/panel_chains.h"
 #include "match/game_controller.h"
@@ -32,6 +34,7 @@
 namespace quendrix::match {
 namespace {
 
+using leaderboards::LeaderboardController;
 using player::GameConfig;
 using player::PlayerData;
 using progression::CustomizationController;
@@ -67,6 +70,21 @@ void PayPendingReward(GameController& game) {
         game.AddCoin(record.CoinReward());
         record.SetCoinReward(0);
     }
+}
+
+TeamDataFactory::Ranking LeagueRanking() {
+    const auto board = LeaderboardController::Instance()->GetLeaderboardByMode(leaderboards::LeaderboardModes::League);
+    // A board that is not initialised may still hold the ranking of its last season.
+    if (!board || !board->RankingData || board->State() == leaderboards::LeaderboardState::NotInitialized) {
+        return {};
+    }
+    return {board->RankingData->Players.begin(), board->RankingData->Players.end()};
+}
+
+std::optional<std::string> BoardRegion() {
+    const auto board =
+        LeaderboardController::Instance()->GetLeaderboardByMode(leaderboards::LeaderboardModes::Regional);
+    return board ? std::optional(board->Data.Region) : std::nullopt;
 }
 
 } // namespace
@@ -126,13 +144,40 @@ void GameController::OnInitialize() {
 }
 
 void GameController::OnClientInitialized() {
+    _rewards = std::make_shared<leaderboards::KivGmRewards>();
+    _leaderboard = std::make_shared<leaderboards::KivGmLeaderboard>();
     if (PlayerData::Instance().PurchasedContent()) {
         ads::ZanAd::Instance()->ToggleAds(/*enableBanner=*/false, /*enableInterstitial=*/false,
                                           /*enableRewardedVideo=*/true);
     }
     if (GameConfig::Instance().LeaderboardEnabled) {
-        PlayerData::Instance().SetLeagueReady(LeaderboardEnabled());
+        StartLeaderboards();
     }
+}
+
+void GameController::StartLeaderboards() {
+    LeaderboardController& boards = *LeaderboardController::Instance();
+    boards.Initialize();
+    TeamDataFactory::SetBoards({.leagueRanking = &LeagueRanking, .region = &BoardRegion});
+    if (!LeaderboardController::LevelRequirementMet()) {
+        player::StatKeys::Level.Changed().Subscribe(this, &GameController::OnLevelChanged);
+        LeaderboardController::LeaderboardsRefreshed().Subscribe(this, &GameController::ClearLevelUpListener);
+    } else if (!boards.IsInitialized()) {
+        boards.RefreshLeaderboards();
+    }
+    PlayerData::Instance().SetLeagueReady(LeaderboardController::LevelRequirementMet());
+}
+
+void GameController::OnLevelChanged() {
+    if (LeaderboardController::LevelRequirementMet()) {
+        PlayerData::Instance().SetLeagueReady(true);
+        LeaderboardController::Instance()->RefreshLeaderboards();
+    }
+}
+
+void GameController::ClearLevelUpListener() {
+    player::StatKeys::Level.Changed().Unsubscribe(this, &GameController::OnLevelChanged);
+    LeaderboardController::LeaderboardsRefreshed().Unsubscribe(this, &GameController::ClearLevelUpListener);
 }
 
 void GameController::OnDestroy() {

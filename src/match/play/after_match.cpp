@@ -3,6 +3,8 @@
 #include "ads/zan_ad.h"
 #include "ads/zan_ad_controller.h"
 #include "foundation/scheduler/coroutine_controller.h"
+#include "leaderboards/leaderboard_controller.h"
+#include "leaderboards/screens/leaderboard_progress_panel.h"
 #include "match/flow/panel_chains.h"
 #include "match/game_controller.h"
 #include "match/match_controller.h"
@@ -19,10 +21,13 @@ namespace {
 using ads::ZanAd;
 using foundation::AdFormat;
 using foundation::CoroutineController;
+using leaderboards::LeaderboardController;
+using leaderboards::LeaderboardModes;
 using navigation::ContentTypes;
 
 constexpr const char* kWaitForInterstitialKey = "WaitForInterstitial";
 constexpr float kInterstitialStartLimit = 5;
+constexpr float kLeagueAnswerLimit = 15;
 
 } // namespace
 
@@ -97,7 +102,7 @@ void AfterMatch::OpenEndGamePanels(bool recovered) {
         game.FireAdRecoveryEvent();
     }
     RegisterQuestPanel();
-    Finish();
+    AwaitLeague();
 }
 
 void AfterMatch::RegisterQuestPanel() const {
@@ -108,7 +113,34 @@ void AfterMatch::RegisterQuestPanel() const {
     }
 }
 
+void AfterMatch::AwaitLeague() {
+    const auto league = LeaderboardController::Instance()->GetLeaderboardByMode(LeaderboardModes::League);
+    if (!league || !LeaderboardController::LeaderboardEnabled() ||
+        !player::GameConfig::Instance().LeaderboardProgressPopupEnabled) {
+        Finish();
+        return;
+    }
+    CoroutineController::DoAfterGivenTime(kLeagueAnswerLimit, engine::Bind(this, &AfterMatch::Finish));
+    league->DoAfterUpdateTry(engine::Bind(this, [this](leaderboards::LeaderboardState state) {
+        if (!_finished && state == leaderboards::LeaderboardState::Updated) {
+            RegisterLeaguePanel();
+        }
+        Finish();
+    }));
+}
+
+void AfterMatch::RegisterLeaguePanel() const {
+    const LeaderboardController& boards = *LeaderboardController::Instance();
+    if (boards.IsPlayerRankIncreased()) {
+        MatchEndPanelController::Instance().Register(std::make_shared<leaderboards::LeaderboardProgressPanelParams>(
+            boards.GetLeaderboardPanelParams({boards.GetLeaderboardIdByMode(LeaderboardModes::League)}).front()));
+    }
+}
+
 void AfterMatch::Finish() {
+    if (std::exchange(_finished, true)) {
+        return;
+    }
     const MatchStatistics& statistics = _match.MatchStatistics();
     const char* panel = player::GameConfig::Instance().TapTimingGameOverEnabled ? ContentTypes::TapTimingGameOverPanel
                                                                                 : ContentTypes::GameOverPanel;

@@ -33,11 +33,15 @@ private:
 
     void OpenEndGamePanels(bool recovered);
     void RegisterQuestPanel() const;
+    /// The result waits for the League's answer to the match's points, but not for ever.
+    void AwaitLeague();
+    void RegisterLeaguePanel() const;
     void Finish();
 
     const MatchController& _match;
     std::vector<std::uint32_t> _currentQuestProgresses;
     bool _waitingAd = false;
+    bool _finished = false;
     float _earnedCoin = 0;
 };
 

@@ -21,6 +21,12 @@ private:
     ContentTypeCameras _cameras;
 };
 
+/// Gives the `RawImage` of its object the picture of the showroom's camera. Its screen must be listed by the showroom.
+class ShowroomImage final : public engine::Component {
+private:
+    void OnEnable() override;
+};
+
 /// Marks the parent of what a player wears.
 class PlayerItems final : public engine::Component {};
 

@@ -3,6 +3,8 @@
 #include "ads/zan_ad_controller.h"
 #include "engine/ui/label.h"
 #include "foundation/scheduler/coroutine_controller.h"
+#include "leaderboards/rewards/kiv_rewards_controller.h"
+#include "leaderboards/screens/leaderboard_popup.h"
 #include "match/game_controller.h"
 #include "match/input/drag_handler.h"
 #include "navigation/elements/button_element.h"
@@ -86,6 +88,7 @@ void MainMenuPanel::Describe(engine::Fields& fields) {
     fields.Required("playButton", _playButton);
     fields.Required("questButtons", _questButtons);
     fields.Required("upgradeButtons", _upgradeButtons);
+    fields.Required("leaderboardButtons", _leaderboardButtons);
 }
 
 void MainMenuPanel::OnLoaded() {
@@ -100,6 +103,10 @@ void MainMenuPanel::OnLoaded() {
         Nav::Panel()->ChangePanel(std::make_shared<UpgradePanelParams>(UpgradeController::Enumerate(levels)));
     });
     onClick(_questButtons, [] { Nav::Panel()->ChangePanel(std::make_shared<QuestPanelParams>()); });
+    onClick(_leaderboardButtons, [] {
+        leaderboards::KivRewardsController::NotifyRewards();
+        Nav::Popup()->Register(std::make_shared<leaderboards::LeaderboardPopupParams>());
+    });
 }
 
 void MainMenuPanel::OnUpdate() {

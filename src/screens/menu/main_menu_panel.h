@@ -76,6 +76,7 @@ private:
     engine::Ref<navigation::ButtonElement> _playButton;
     Buttons _questButtons;
     Buttons _upgradeButtons;
+    Buttons _leaderboardButtons;
 
     // Taken from the chosen layout; empty until there is one.
     engine::Ref<engine::Object> _questButtonContainer;

@@ -29,7 +29,7 @@ void AddMenuTypes(engine::ComponentTypes& types) {
     types.Add<EnergyPopup, GeneralInformationPopup, LanguagePopup, TournamentTeamSelectionPopup,
               SelectedTournamentTeamElement, UpdateRequiredPopup>();
     types.Add<LoadingOverlay, NoInternetOverlay>();
-    types.Add<SettingsBehaviour, ScreenBlockController, PlayerRenderModelContainerBehaviour, PlayerItems,
+    types.Add<SettingsBehaviour, ScreenBlockController, PlayerRenderModelContainerBehaviour, PlayerItems, ShowroomImage,
               UniformSpecialEffectBehaviour>();
 }
 

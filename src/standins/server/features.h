@@ -8,10 +8,13 @@ class StandInServer;
 void AddSessions(StandInServer& server);
 /// The reports that are checked and then dropped.
 void AddReports(StandInServer& server);
+/// Boards with made-up rivals, their seasons and their rewards.
+void AddLeaderboards(StandInServer& server);
 
 inline void AddFeatures(StandInServer& server) {
     AddSessions(server);
     AddReports(server);
+    AddLeaderboards(server);
 }
 
 } // namespace quendrix::standins

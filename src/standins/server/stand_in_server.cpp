@@ -87,9 +87,11 @@ void StandInServer::OnTracker(std::string_view operation, Handler handler) {
 engine::HttpResponse StandInServer::Handle(const engine::HttpRequest& request) {
     const std::scoped_lock lock(_mutex);
     try {
-        Json::Object members = Dispatch(request);
-        members.TryAdd(gm_client::kReturnCodeKey, 0);
-        return Reply(gm_client::kHttpOk, members);
+        Json body = Dispatch(request);
+        if (body.IsObject()) {
+            body.AsObject().TryAdd(gm_client::kReturnCodeKey, 0);
+        }
+        return Reply(gm_client::kHttpOk, body);
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.Status(), refusal);
     } catch (const engine::JsonError& error) {
@@ -99,7 +101,7 @@ engine::HttpResponse StandInServer::Handle(const engine::HttpRequest& request) {
     }
 }
 
-Json::Object StandInServer::Dispatch(const engine::HttpRequest& request) {
+Json StandInServer::Dispatch(const engine::HttpRequest& request) {
     const auto route = _routes.find({request.method, request.Path()});
     if (route == _routes.end()) {
         throw Refusal("There is no such operation", Refusal::kNotFound);
@@ -108,9 +110,9 @@ Json::Object StandInServer::Dispatch(const engine::HttpRequest& request) {
         throw Refusal("The request is too large", Refusal::kTooLarge);
     }
     Call call{engine::HttpForm::Decode(request.body), _database, ToDateTime(_clock->UtcNow())};
-    Json::Object members;
-    _database.Transaction([&] { members = route->second(call); });
-    return members;
+    Json body;
+    _database.Transaction([&] { body = route->second(call); });
+    return body;
 }
 
 Json::Object StandInServer::Initialize(Call& call) {

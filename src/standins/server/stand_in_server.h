@@ -22,9 +22,9 @@ namespace quendrix::standins {
 /// `State`, assets, log, clock or random source). A feature takes what it needs from there while it is being added.
 class StandInServer {
 public:
-    /// Gives the members of the reply; "ServerReturnCode" is 0 unless it is among them. A `Refusal` gives its status,
-    /// and an `engine::JsonError` 400.
-    using Handler = std::function<engine::Json::Object(Call& call)>;
+    /// Gives the reply; in an object, "ServerReturnCode" is 0 unless it is among the members. A `Refusal` gives its
+    /// status, and an `engine::JsonError` 400.
+    using Handler = std::function<engine::Json(Call& call)>;
     /// Adds members to the reply of a handshake, whose player and key the call has.
     using StartupHook = std::function<void(Call& call, engine::Json::Object& reply)>;
 
@@ -43,9 +43,10 @@ public:
     void OnStartup(StartupHook hook) { _startupHooks.push_back(std::move(hook)); }
     /// For a feature to make its tables, and for tests. The table `players` has `id`, `device_id` and `country`.
     engine::Database& Database() { return _database; }
+    int GameId() const { return _client.gameId; }
 
 private:
-    engine::Json::Object Dispatch(const engine::HttpRequest& request);
+    engine::Json Dispatch(const engine::HttpRequest& request);
     engine::Json::Object Initialize(Call& call);
     void Authenticate(Call& call) const;
 
