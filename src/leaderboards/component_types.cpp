@@ -18,7 +18,8 @@ void AddComponentTypes(engine::ComponentTypes& types) {
     types.Add<ClaimRewardPopup, KivRewardElement, KivRewardPopup>();
     types.Add<LeaderboardCellView, LeaderboardScrollerElement, LeaderboardZoneCellView>();
     types.Add<LeaderboardElement, LeaderboardLoadingOverlay, LeaderboardPopup, LeaderboardToggleElement>();
-    types.Add<LeaderboardProgressPanel, LevelRequiredLeaderboardButton, PlayerInfoOverlay>();
+    types.Add<LeaderboardProgressPanel, LevelRequiredLeaderboardButton>();
+    types.Add<PlayerInfoOverlay, UpgradesPlayerInfoOverlay>();
 }
 
 } // namespace quendrix::leaderboards

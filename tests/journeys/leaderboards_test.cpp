@@ -106,6 +106,7 @@ TEST_F(Leaderboards, ListsScrollWithTheirZonesAndTheOwnRowAndARowOpensItsPlayer)
     Snapshot("player_info");
     EXPECT_EQ(Text("PlayerInfoUpgradesOverlay/Title"), leader);
     EXPECT_EQ(Text("RankCard/Value"), "1.");
+    EXPECT_EQ(PlayerHand::Find("PlayerInfoUpgradesOverlay/Upgrades").ChildCount(), 4);
     const engine::Ref<engine::Object> leadersHat = hat();
     EXPECT_TRUE(leadersHat && leadersHat->IsActiveInHierarchy());
     Tap("PlayerInfoUpgradesOverlay/Close");

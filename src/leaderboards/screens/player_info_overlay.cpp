@@ -8,6 +8,7 @@
 #include "match/scene_controller.h"
 #include "player/player_data.h"
 #include "progression/customization/customization_controller.h"
+#include "progression/upgrades/elements/upgrade_item_element.h"
 
 namespace quendrix::leaderboards {
 namespace {
@@ -66,6 +67,22 @@ void PlayerInfoOverlay::OnClosed() {
     const player::PlayerData& record = player::PlayerData::Instance();
     DressShowroom(record.CurrentHat(), record.CurrentUniform());
     OverlayView::OnClosed();
+}
+
+void UpgradesPlayerInfoOverlay::Describe(engine::Fields& fields) {
+    PlayerInfoOverlay::Describe(fields);
+    fields.Required("upgradeItemsListElement", _upgradeItemsListElement);
+    fields.Required("rankAndScoreFontSize", _rankAndScoreFontSize);
+}
+
+void UpgradesPlayerInfoOverlay::Open(const navigation::OverlayParamsPtr& params) {
+    PlayerInfoOverlay::Open(params);
+    _upgradeItemsListElement->Initialize(dynamic_cast<const PlayerInfoOverlayParams&>(*params).Upgrades);
+}
+
+void UpgradesPlayerInfoOverlay::OnClosed() {
+    _upgradeItemsListElement->Dispose();
+    PlayerInfoOverlay::OnClosed();
 }
 
 } // namespace quendrix::leaderboards

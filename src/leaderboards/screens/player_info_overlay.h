@@ -7,6 +7,9 @@
 namespace quendrix::engine {
 class Label;
 }
+namespace quendrix::progression {
+class UpgradeItemListElement;
+}
 
 namespace quendrix::leaderboards {
 
@@ -38,6 +41,20 @@ private:
     engine::Ref<engine::Label> _scoreText;
     engine::Ref<engine::Label> _rankText;
     engine::Ref<engine::Image> _countryFlagImage;
+};
+
+/// Lists the player's upgrade levels too.
+class UpgradesPlayerInfoOverlay final : public PlayerInfoOverlay {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Open(const navigation::OverlayParamsPtr& params) override;
+
+private:
+    void OnClosed() override;
+    float GetFontSize(float /*value*/) const override { return _rankAndScoreFontSize; }
+
+    engine::Ref<progression::UpgradeItemListElement> _upgradeItemsListElement;
+    float _rankAndScoreFontSize = 0;
 };
 
 } // namespace quendrix::leaderboards
