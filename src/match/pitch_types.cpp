@@ -7,7 +7,6 @@
 #include "match/cameras/camera_controller.h"
 #include "match/cameras/framing_camera_behaviour.h"
 #include "match/cameras/in_game_camera_behaviour.h"
-#include "match/cameras/showroom_camera.h"
 #include "match/contact/collision_resolve_behaviour.h"
 #include "match/contact/relays.h"
 #include "match/field/crowd_behaviour.h"
@@ -23,7 +22,7 @@ void AddPitchTypes(engine::ComponentTypes& types) {
     types.Add<CrowdBehaviour, GameFieldBehaviour, GoalBackColliderBehaviour, GoalNetBehaviour>();
     types.Add<BallBehaviour, BallHandlingBehaviour, BallTrailBehaviour, ComputeTrail>();
     types.Add<ColliderBehaviour, CollisionResolveBehaviour, MaskedTriggerBehaviour, TriggerBehaviour>();
-    types.Add<CameraController, FramingCameraBehaviour, InGameCameraBehaviour, ShowroomCamera, DragHandler>();
+    types.Add<CameraController, FramingCameraBehaviour, InGameCameraBehaviour, DragHandler>();
 }
 
 } // namespace quendrix::match

@@ -1,5 +1,7 @@
 #include "characters/body/player_body_behaviour.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "leaderboards/screens/leaderboard_cell_view.h"
 #include "leaderboards/screens/leaderboard_scroller_element.h"
@@ -109,9 +111,13 @@ TEST_F(Leaderboards, ListsScrollWithTheirZonesAndTheOwnRowAndARowOpensItsPlayer)
     EXPECT_EQ(PlayerHand::Find("PlayerInfoUpgradesOverlay/Upgrades").ChildCount(), 4);
     const engine::Ref<engine::Object> leadersHat = hat();
     EXPECT_TRUE(leadersHat && leadersHat->IsActiveInHierarchy());
+    const auto& lens = *PlayerHand::Find("World/Portrait").GetComponent<engine::Camera>();
+    EXPECT_TRUE(lens.Eye().Sees({leadersHat->Position(), leadersHat->Position()}));
+    EXPECT_EQ(PlayerHand::Find("Stage/Showroom").GetComponent<engine::RawImage>()->Texture(), lens.TargetTexture());
     Tap("PlayerInfoUpgradesOverlay/Close");
     WaitForOverlay("");
     EXPECT_NE(leadersHat.Get(), hat());
+    EXPECT_FALSE(lens.IsActiveAndEnabled());
 
     std::vector<std::string> tabs;
     for (engine::Object* tab : PlayerHand::Find("LeaderboardPopup/Tabs").Find("Row")->Children()) {

@@ -74,15 +74,5 @@ TEST_F(CameraControllerTest, SwitchingCharactersTakesTheCamerasInTurn) {
     EXPECT_EQ(Shown(), first);
 }
 
-TEST_F(CameraControllerTest, AScreenCarriesItsOwnCameraToTheShowroom) {
-    Launch();
-    engine::Object& view = engine::Template("screens/common/showroom").Instantiate(&Hand().Find("Play"));
-    RunFrames();
-    const engine::Viewpoint eye = view.GetComponentInChildren<engine::Camera>()->Eye();
-    const engine::Vec3 feet = SceneController::Instance()->PlayerModel()->GetObject().Position();
-    EXPECT_TRUE(eye.Sees({feet, feet}));
-    EXPECT_FALSE(eye.Sees(Field().GetFieldBounds()));
-}
-
 } // namespace
 } // namespace quendrix::match
