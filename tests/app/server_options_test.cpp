@@ -59,6 +59,8 @@ TEST_F(ServerOptions, SettingsFromTheStandInTakeEffectAndStillDoOffline) {
 }
 
 TEST_F(ServerOptions, AnotherServerIsReachedWithTheKeysOfAnotherConfiguration) {
+    // A stand-in reads its rules from the assets of a running application.
+    Run({"--offline"});
     const standins::HttpListener other(std::make_shared<standins::StandInServer>(
         gm_client::ClientSettings{.gameId = 7, .secretKey = "other", .keyPrefix = "12345678"},
         standins::ServerSettings(), std::make_shared<engine::SystemClock>()));

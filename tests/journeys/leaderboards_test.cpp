@@ -1,11 +1,12 @@
 #include "characters/body/player_body_behaviour.h"
 #include "engine/render/camera.h"
+#include "engine/render/view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "leaderboards/screens/leaderboard_cell_view.h"
 #include "leaderboards/screens/leaderboard_scroller_element.h"
-#include "match/match_controller.h"
+#include "leaderboards/screens/player_info_overlay.h"
 #include "match/scene_controller.h"
 #include "navigation/nav.h"
 #include "support/game/league_test.h"
@@ -133,6 +134,31 @@ TEST_F(Leaderboards, ListsScrollWithTheirZonesAndTheOwnRowAndARowOpensItsPlayer)
     WaitForPopup("");
     OpenBoards();
     EXPECT_THAT(Text("LeaderboardPopup/Countdown"), StartsWith("Time left: 5d")) << "the last tab comes back";
+}
+
+TEST_F(Leaderboards, TheOtherMenuAndUpgradeSystemLeadToAPlayersCardToo) {
+    Setting("newMenu", false);
+    Setting("newUpgradeSystemEnabled", true);
+    LaunchInLeague();
+    Tap("League");
+    WaitForPopup("LeaderboardPopup");
+    RunFor(0.5);
+    Hand().Tap(Row(List().GetNumberOfCells() - 2));
+    RunFor(0.5);
+    Snapshot("player_info_tracks");
+    EXPECT_EQ(PlayerHand::Find("PlayerInfoUpgradesOverlay/Upgrades").ChildCount(), 2);
+    Tap("PlayerInfoUpgradesOverlay/Close");
+    WaitForOverlay("");
+
+    leaderboards::LeagueEntryData champion;
+    champion.PlayerName = "<u>Champion";
+    champion.PlayerScore = 9999999;
+    champion.PlayerRank = 1;
+    Boards().SetTeamFlag(champion, "japan");
+    navigation::Nav::Overlay()->Open(std::make_shared<leaderboards::PlayerInfoOverlayParams>(champion));
+    RunFor(0.5);
+    Snapshot("player_info_plain");
+    EXPECT_FALSE(PlayerHand::Find("PlayerInfoOverlay/ScoreCard/Value").GetComponent<engine::Label>()->Overflows());
 }
 
 class LeagueRise : public Leaderboards, public ::testing::WithParamInterface<int> {};

@@ -187,6 +187,9 @@ TEST_F(ResultPanel, LeaguePointsShowBesideTheCoinsAndAreWithheldOffline) {
         Launch([](PlayerData& record) { record.SetLevel(4); });
         KickOff();
         Win();
+        if (!offline) {
+            Tap("LeaderboardProgressPanel/Okay");
+        }
         WaitForPanel("GameOverPanel", 40);
         RunFor(4);
         Snapshot(offline ? "win-league-offline" : "win-league");
