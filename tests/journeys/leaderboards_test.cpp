@@ -28,7 +28,9 @@ protected:
     }
 
     static LeaderboardScrollerElement& List() { return *engine::Scene::Find<LeaderboardScrollerElement>(); }
-    static engine::Object& Row(int index) { return engine::Ref<engine::Component>(List().GetCellAtIndex(index))->GetObject(); }
+    static engine::Object& Row(int index) {
+        return engine::Ref<engine::Component>(List().GetCellAtIndex(index))->GetObject();
+    }
     static std::string TextOf(engine::Object& row, const std::string& label) {
         return row.Find("$" + label)->GetComponent<engine::Label>()->Text();
     }
@@ -139,6 +141,7 @@ TEST_F(Leaderboards, ListsScrollWithTheirZonesAndTheOwnRowAndARowOpensItsPlayer)
 TEST_F(Leaderboards, TheOtherMenuAndUpgradeSystemLeadToAPlayersCardToo) {
     Setting("newMenu", false);
     Setting("newUpgradeSystemEnabled", true);
+    Setting("upgradeLevelRequirementNewSystem", 9); // Keeps its tutorial away.
     LaunchInLeague();
     Tap("League");
     WaitForPopup("LeaderboardPopup");

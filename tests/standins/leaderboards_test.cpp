@@ -29,7 +29,9 @@ public:
         }
         return _server->Handle(engine::HttpRequest::Post(path, form));
     }
-    Json Ask(const std::string& path, HttpFields fields = {}) { return Json::Parse(Post(path, std::move(fields)).body); }
+    Json Ask(const std::string& path, HttpFields fields = {}) {
+        return Json::Parse(Post(path, std::move(fields)).body);
+    }
     Json Handshake() { return Ask("/tracker/initialize"); }
     Json Refresh() { return Ask("/leaderboard/refreshLeaderboardData"); }
     static Json Inner(const Json& record, const char* key) { return Json::Parse(record.At(key).AsString()); }

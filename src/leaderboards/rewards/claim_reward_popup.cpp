@@ -60,12 +60,9 @@ void ClaimRewardPopup::ConfirmAndClose() {
 
 std::string ClaimRewardPopup::GetLeagueName(LeaderboardModes mode) {
     switch (mode) {
-        case LeaderboardModes::League:
-            return Localization::Translate("LeagueTexts/LeagueEndText");
-        case LeaderboardModes::Regional:
-            return Localization::Translate("Popups/RegionalLeagueCompleted");
-        case LeaderboardModes::General:
-            return Localization::Translate("Popups/GlobalLeagueCompleted");
+        case LeaderboardModes::League: return Localization::Translate("LeagueTexts/LeagueEndText");
+        case LeaderboardModes::Regional: return Localization::Translate("Popups/RegionalLeagueCompleted");
+        case LeaderboardModes::General: return Localization::Translate("Popups/GlobalLeagueCompleted");
     }
     return "Reward";
 }

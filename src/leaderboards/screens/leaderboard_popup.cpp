@@ -49,8 +49,7 @@ engine::Routine LeaderboardPopup::InitializeContent() {
     const auto boards = std::make_shared<std::vector<LeaderboardParams>>();
     LeaderboardController::Instance()->GetRankingLists([boards](auto lists) { *boards = std::move(lists); },
                                                        /*scoreChange=*/0, LeaderboardController::LeagueIds());
-    const double deadline =
-        engine::Time::UnscaledNow() + player::GameConfig::Instance().LeaderboardDataReceiveTimeout;
+    const double deadline = engine::Time::UnscaledNow() + player::GameConfig::Instance().LeaderboardDataReceiveTimeout;
     while (boards->empty()) {
         if (engine::Time::UnscaledNow() >= deadline) {
             // Closing stops this routine at its next wait.
@@ -88,12 +87,9 @@ void LeaderboardPopup::InitTabControl() {
 
 void LeaderboardPopup::SetTableTexts(const navigation::TabItem& tab, LeaderboardModes mode) {
     switch (mode) {
-        case LeaderboardModes::General:
-            return tab.TabText().SetTerm("LeagueTexts/GlobalLText");
-        case LeaderboardModes::Regional:
-            return tab.TabText().SetTerm("LeagueTexts/LocalLText");
-        case LeaderboardModes::League:
-            return tab.TabText().SetTerm("LeagueTexts/LeagueText");
+        case LeaderboardModes::General: return tab.TabText().SetTerm("LeagueTexts/GlobalLText");
+        case LeaderboardModes::Regional: return tab.TabText().SetTerm("LeagueTexts/LocalLText");
+        case LeaderboardModes::League: return tab.TabText().SetTerm("LeagueTexts/LeagueText");
     }
     engine::Log::Warning("INVALID TAB INDEX.");
 }

@@ -47,7 +47,9 @@ public:
         StoreProfile("lbPlayerData");
         const std::string country = _call.Text("countryCode");
         for (auto mode = std::ssize(Seasons()); mode < std::ssize(_rules.modes); ++mode) {
-            Open({.mode = mode, .level = 1, .region = mode == Season::kRegional && !country.empty() ? country : kNoRegion});
+            Open({.mode = mode,
+                  .level = 1,
+                  .region = mode == Season::kRegional && !country.empty() ? country : kNoRegion});
         }
         Json::Object reply;
         RollAndDescribe(reply);

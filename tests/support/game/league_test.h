@@ -26,7 +26,8 @@ public:
             record.SetPlayerTournamentTeam("brazil");
             record.SetPlayerTournamentTeamSelected(true);
         });
-        WaitFor("the rankings", [] { return Boards().ValidateLeaderboardByMode(leaderboards::LeaderboardModes::League); });
+        WaitFor("the rankings",
+                [] { return Boards().ValidateLeaderboardByMode(leaderboards::LeaderboardModes::League); });
     }
 
     /// Adds points to the League board alone, and waits for the answer.
