@@ -32,7 +32,7 @@ protected:
 
 TEST_F(AdButtonTest, IsOfferedAgainUntilItsVideoHasBeenWatched) {
     Launch();
-    auto& button = Offer("template: ui/rewarded_button");
+    auto& button = Offer("template: adverts/rewarded_button");
 
     Tap("Offered");
     Hand().Tap("Offered");
@@ -73,7 +73,7 @@ TEST_F(AdButtonTest, TheCountdownStandsStillWhileThePlayerCannotAnswer) {
     int lapses = 0;
     RewardedButtonWithFillElement::CountDownFinished().Subscribe(this, [&] { ++lapses; });
     auto& button = Offer(
-        "template: ui/rewarded_countdown_button, RewardedButtonWithFillElement: {remoteKey: offerSeconds},"
+        "template: adverts/rewarded_countdown_button, RewardedButtonWithFillElement: {remoteKey: offerSeconds},"
         "overrides: {$Label: {Label: {text: Rematch}}}");
     const auto& fill = *Hand().Find("Offered/TimeLeft").GetComponent<engine::Image>();
     RunFor(1);
@@ -107,7 +107,8 @@ TEST_F(AdButtonTest, TheCountdownStandsStillWhileThePlayerCannotAnswer) {
 TEST_F(AdButtonTest, TheRatingPromptWithholdsTheCountdown) {
     Launch([](PlayerData& record) { record.SetTotalInterstitialCount(5); });
     auto& button = Offer(
-        "template: ui/rewarded_countdown_button, RewardedButtonWithFillElement: {shouldRateUsBlockCountdown: true}");
+        "template: adverts/rewarded_countdown_button, RewardedButtonWithFillElement: {shouldRateUsBlockCountdown: "
+        "true}");
     RunFor(6);
 
     EXPECT_TRUE(button.InRateUsState());

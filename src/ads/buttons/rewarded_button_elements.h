@@ -15,7 +15,7 @@ namespace quendrix::ads {
 /// The real seconds between a tap on an offer and its action, in which the button's click is heard.
 inline constexpr float kOfferClickDelay = 0.3F;
 
-/// The rewarded button on a `ButtonElement`: the template `ui/rewarded_button`.
+/// The rewarded button on a `ButtonElement`: the template `adverts/rewarded_button`.
 class GameRewardedButtonElement : public RewardedVideoButtonBehaviour {
 public:
     navigation::ButtonElement& ButtonElement() const { return *_buttonElement; }
@@ -29,7 +29,7 @@ private:
     engine::Ref<navigation::ButtonElement> _buttonElement;
 };
 
-/// Shows its countdown as an image that empties: the template `ui/rewarded_countdown_button`.
+/// Shows its countdown as an image that empties: the template `adverts/rewarded_countdown_button`.
 class RewardedButtonWithFillElement : public GameRewardedButtonElement {
 public:
     static engine::Event<>& CountDownFinished();
