@@ -2,7 +2,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/playlist_controller.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/scene/object.h"
+#include "engine/scene/template.h"
 #include "support/engine_test.h"
 
 namespace quendrix::desktop {
@@ -38,6 +42,19 @@ protected:
             }
         }
         return heard;
+    }
+
+    /// The left channel of what is heard over that many frames of the game.
+    std::vector<float> Record(int frames) {
+        std::vector<float> left;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            const std::vector<float> samples = _output->Render(kSamplesPerFrame);
+            for (std::size_t i = 0; i < samples.size(); i += 2) {
+                left.push_back(samples[i]);
+            }
+        }
+        return left;
     }
 
 private:
@@ -80,6 +97,31 @@ TEST_F(OpenAlOutputTest, ALoopGoesOnAndIsMutedPausedAndStoppedWithoutAClick) {
         EXPECT_LT(Listen(0.5).Peak(), kSilence);
         silence(false);
     }
+}
+
+TEST_F(OpenAlOutputTest, TheCrowdComesRoundWithoutAClick) {
+    auto& crowd = *engine::Template("audio/playlists")
+                       .Instantiate()
+                       .Find("StadiumAmbiance")
+                       ->GetComponent<engine::PlaylistController>();
+    const double loopSeconds = engine::SoundClip::Load("loops/stadium").Seconds();
+    crowd.Play("StadiumAmbiance");
+    const std::vector<float> heard = Record(static_cast<int>(std::ceil((loopSeconds + 0.2) * 60)));
+
+    // A click is a sharp bend of the wave; the crowd itself bends no more sharply where it comes round than nearby.
+    const auto bend = [&heard](std::size_t at) { return std::abs(heard[at - 1] - 2 * heard[at] + heard[at + 1]); };
+    // The loopback mixes at the clips' own rate, so the loop comes round on this very sample.
+    const auto wrap = static_cast<std::size_t>(std::lround(loopSeconds * OpenAlOutput::kLoopbackRate));
+    float atTheWrap = 0;
+    float nearby = 0;
+    for (std::size_t at = wrap - 2000; at < wrap + 2000; ++at) {
+        float& peak = at + 8 > wrap && at < wrap + 8 ? atTheWrap : nearby;
+        peak = std::max(peak, bend(at));
+    }
+    EXPECT_GT(nearby, 0.001F) << "the crowd is heard";
+    EXPECT_LE(atTheWrap, nearby);
+    const auto after = std::ranges::max(heard | std::views::drop(wrap + 8), {}, [](float s) { return std::abs(s); });
+    EXPECT_GT(std::abs(after), 0.05F) << "and goes on";
 }
 
 TEST_F(OpenAlOutputTest, SourcesAreHandedBackSoThatALongGameIsStillHeard) {

@@ -57,10 +57,13 @@ TEST_P(FirstStart, LeadsToAWinThatSurvivesARestart) {
     WaitForPanel("InGamePanel");
     RunFor(1.5);
     Snapshot("opponent-search");
+    EXPECT_TRUE(IsShown("Demonstration"));
     WaitForKickOff();
     EXPECT_EQ(Match().MatchStatistics().HomeTeamData.TournamentTeam, "brazil");
     RunFor(1);
     Snapshot("kick-off");
+    WaitFor(
+        "the hint to steer", [] { return IsShown("DragHint"); }, 5);
 
     Win();
     WaitForPanel("GameOverPanel");
