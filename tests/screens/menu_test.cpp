@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
+#include "engine/ui/label.h"
 #include "match/game_controller.h"
 #include "navigation/nav.h"
 #include "screens/currency/currency_behaviour.h"
@@ -72,16 +73,35 @@ TEST_F(MenuTest, SoundGoesOffOnAndOffInBothMenus) {
 }
 
 TEST_F(MenuTest, ALanguageAppliesAtOnceAndSurvivesARestart) {
-    Launch();
+    // What every label on show reads; figures are left out, as the clocks run on.
+    const auto texts = [] {
+        std::map<std::string, std::string> shown;
+        for (const engine::Label* label : engine::Scene::FindAll<engine::Label>()) {
+            std::string text = label->Text();
+            std::ranges::replace_if(
+                text, [](char each) { return std::isdigit(each) != 0; }, '#');
+            shown[label->GetObject().Path()] = text;
+        }
+        return shown;
+    };
+    Launch([](PlayerData& record) { record.SetLevel(3); });
+    EXPECT_EQ(Text("Play/Label"), "Play");
     Tap("SettingsMenu/Settings");
     RunFor(0.5);
     Tap("SettingsMenu/Language");
     RunFor(1);
     Snapshot("language");
-    Tap("LanguagePopup/de");
+    Tap("LanguagePopup/es");
+    EXPECT_EQ(Text("Play/Label"), "Jugar");
     WaitForPopup("");
+    RunFor(1);
+    const std::map<std::string, std::string> changed = texts();
+
     Restart();
-    EXPECT_EQ(engine::Localization::LanguageCode(), "de");
+    EXPECT_EQ(engine::Localization::LanguageCode(), "es");
+    EXPECT_EQ(Text("Play/Label"), "Jugar");
+    RunFor(1);
+    EXPECT_EQ(texts(), changed);
 }
 
 TEST_F(MenuTest, TheCoinCounterCountsAChangeAndABonusButNotWhatItMissed) {
