@@ -19,6 +19,7 @@
 #include "player/player_data.h"
 #include "stats/player_stats.h"
 #include "stats/temp_stats.h"
+#include "store/purchases/iap_controller.h"
 
 namespace quendrix::match {
 namespace {
@@ -119,6 +120,7 @@ void GameBaseController::OnStart() {
 }
 
 void GameBaseController::OnLaunched() {
+    store::IapController::Instance().Initialize();
     ads::RateUsController::Instance().Initialize();
     if (player::GameConfig::Instance().IdfaAuthenticationOnInitialize) {
         gm_client::ZanGmIDFAController::TryToInitiateAuthorization(/*overrideInterval=*/true, /*atStart=*/true);

@@ -22,6 +22,9 @@ enum class Nationality;
 namespace quendrix::progression {
 class RewardedUpgradeController;
 }
+namespace quendrix::store {
+struct LocalProduct;
+}
 
 namespace quendrix::match {
 
@@ -123,6 +126,8 @@ private:
     void ClearLevelUpListener();
     void OnLocalizeEvent();
     void OnPanelOpened(const std::string& contentType);
+    /// The first purchase ends banners and interstitials for good.
+    void OnStorePurchase(const store::LocalProduct& product, bool userInitiated);
 
     std::shared_ptr<progression::RewardedUpgradeController> _rewardedUpgradeController;
     MatchFlow _flow{*this};

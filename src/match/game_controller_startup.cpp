@@ -28,6 +28,7 @@
 #include "screens/menu/main_menu_panel.h"
 #include "screens/result/game_over_panel.h"
 #include "store/premium_shop_controller.h"
+#include "store/purchases/iap_controller.h"
 
 // The order in which the game's features start. Each may rely on those before it.
 
@@ -139,6 +140,7 @@ void GameController::OnInitialize() {
         progression::QuestController::Instance()->Initialize();
     }
     PayPendingReward(*this);
+    store::IapController::PurchaseItemSuccessful().Subscribe(this, &GameController::OnStorePurchase);
     engine::Localization::SetLanguageName(InitialSystemLanguage);
     engine::Localization::SetLanguageCode(InitialSystemLanguageCode);
 }
@@ -153,6 +155,13 @@ void GameController::OnClientInitialized() {
     if (GameConfig::Instance().LeaderboardEnabled) {
         StartLeaderboards();
     }
+}
+
+void GameController::OnStorePurchase(const store::LocalProduct& /*product*/, bool /*userInitiated*/) {
+    store::IapController::PurchaseItemSuccessful().Unsubscribe(this, &GameController::OnStorePurchase);
+    PlayerData::Instance().SetPurchasedContent(true);
+    ads::ZanAd::Instance()->ToggleAds(/*enableBanner=*/false, /*enableInterstitial=*/false,
+                                      /*enableRewardedVideo=*/true);
 }
 
 void GameController::StartLeaderboards() {

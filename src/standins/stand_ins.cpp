@@ -10,6 +10,7 @@
 #include "standins/sinks/attribution_sink.h"
 #include "standins/sinks/event_journal.h"
 #include "standins/sinks/small_sinks.h"
+#include "standins/store/local_store.h"
 
 namespace quendrix::standins {
 namespace {
@@ -38,6 +39,7 @@ void ProvideMissingServices(const std::filesystem::path& dataDirectory) {
     ProvideIfMissing<services::ConsentForm, LocalConsentForm>();
     ProvideIfMissing<services::Mediation, LocalMediation>();
     ProvideIfMissing<services::RatingPrompt, LocalRatingPrompt>();
+    ProvideIfMissing<services::Store, LocalStore>(dataDirectory);
 }
 
 } // namespace quendrix::standins

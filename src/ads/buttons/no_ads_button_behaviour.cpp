@@ -7,6 +7,7 @@
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
 #include "player/kiv_player_data.h"
+#include "store/purchases/iap_controller.h"
 
 namespace quendrix::ads {
 
@@ -36,7 +37,9 @@ void NoAdsButtonBehaviour::OnClick() {
     }
 }
 
-void NoAdsButtonBehaviour::DefaultClickHandler() {}
+void NoAdsButtonBehaviour::DefaultClickHandler() {
+    store::IapController::Instance().BuyItem(kProductId);
+}
 
 void GameNoAdsBehaviour::OnCreate() {
     NoAdsButtonBehaviour::OnCreate();

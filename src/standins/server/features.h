@@ -10,11 +10,14 @@ void AddSessions(StandInServer& server);
 void AddReports(StandInServer& server);
 /// Boards with made-up rivals, their seasons and their rewards.
 void AddLeaderboards(StandInServer& server);
+/// Checks the receipts of the stand-in store.
+void AddPayments(StandInServer& server);
 
 inline void AddFeatures(StandInServer& server) {
     AddSessions(server);
     AddReports(server);
     AddLeaderboards(server);
+    AddPayments(server);
 }
 
 } // namespace quendrix::standins

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "foundation/singletons/singleton.h"
+#include "foundation/zan_log.h"
 #include "store/purchases/purchase_flow.h"
 
 namespace quendrix::store {
@@ -65,8 +66,11 @@ private:
     void OnRestored() override;
 
     std::optional<services::InitializationFailureReason> _initializationFailureReason;
+    /// Waiting for a connection.
+    bool _initializing = false;
     bool _simulate = false;
     IaPSimulationMode _simulationMode = IaPSimulationMode::Success;
+    foundation::ZanLog _log{"IapController", foundation::DebugLevels::Info};
 };
 
 } // namespace quendrix::store

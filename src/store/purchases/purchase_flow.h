@@ -69,6 +69,7 @@ protected:
     void Fail(PurchaseFailureReason reason);
 
     bool IsQueueEmpty() const { return _waitingPurchaseProductsQueue.empty(); }
+    bool IsValidationInProgress() const { return _isValidationInProgress; }
     /// False when the store is not initialised or a restore is under way; also, with the failure reported, on a
     /// platform whose store does not restore on demand.
     bool MayRestore();
@@ -82,6 +83,8 @@ protected:
 private:
     /// None for a product that is not on sale.
     virtual std::optional<IapProduct> FindListed(const std::string& productId) const = 0;
+    /// Whether the next purchase of the queue may go to the server now.
+    virtual bool MayValidate() const { return true; }
     virtual void OnValidationStarted() {}
     /// The server's verdict, before it is reported.
     virtual void OnVerdict(const LocalProduct& purchase, bool accepted, const engine::Json& reply) = 0;
@@ -95,6 +98,8 @@ private:
     engine::Routine ValidationLoop();
     void ValidateNext();
     void OnValidated(bool accepted, const engine::Json& reply);
+    /// Once the save file holds what the purchase brought: until then the store must deliver it again.
+    void Confirm(const LocalProduct& purchase);
 
     std::optional<std::vector<services::StoreProduct>> _products;
     std::deque<LocalProduct> _waitingPurchaseProductsQueue;
@@ -104,6 +109,7 @@ private:
     IapProduct _tempInappProduct;
     std::optional<std::string> _productName;
     bool _isPurchasing = false;
+    bool _isValidationInProgress = false;
     bool _isRestoreInProgress = false;
     bool _userInitiated = false;
 };
