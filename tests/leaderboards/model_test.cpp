@@ -91,6 +91,7 @@ LeaderboardParams Board(int promotion, int relegation, std::uint32_t level = 2,
         auto entry = std::make_shared<LeagueEntryData>();
         entry->PlayerName = static_cast<char>('a' + index);
         entry->PlayerRank = index + 1;
+        entry->RankReward = static_cast<float>(100 - 10 * index);
         board.LeaderboardEntryData.push_back(entry);
     }
     return board;
@@ -130,6 +131,8 @@ TEST_F(LeaderboardModel, AMoveAcrossSeparatorsLeavesThemAndTheRanksInPlace) {
     EXPECT_EQ(Drawn(table), "afb^vcdegh");
     EXPECT_EQ(table.At(1)->PlayerRank, 2U);
     EXPECT_EQ(table.At(5)->PlayerRank, 4U);
+    EXPECT_EQ(table.At(1)->RankReward, 90) << "a prize stays with its place";
+    EXPECT_EQ(table.At(5)->RankReward, 70);
     table.SwapPlayerRank(1, 7);
     EXPECT_EQ(Drawn(table), "abc^vdefgh");
 }

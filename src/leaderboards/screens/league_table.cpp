@@ -61,13 +61,21 @@ int LeagueTable::IndexOfPlace(int place) const {
 
 void LeagueTable::SwapPlayerRank(int oldIndex, int newIndex) {
     std::uint32_t rank = _rows.front()->PlayerRank;
+    // A prize belongs to a place, as a rank does, and so stays where it is.
+    std::vector<float> prizes;
+    for (const Row& row : _rows) {
+        if (row) {
+            prizes.push_back(row->RankReward);
+        }
+    }
     const Row moved = At(oldIndex);
     _rows.erase(_rows.begin() + oldIndex);
     _rows.insert(_rows.begin() + newIndex, moved);
 
     std::erase(_rows, nullptr);
-    for (const Row& row : _rows) {
-        row->PlayerRank = rank++;
+    for (std::size_t place = 0; place < _rows.size(); ++place) {
+        _rows[place]->PlayerRank = rank++;
+        _rows[place]->RankReward = prizes[place];
     }
     InsertSeparators();
 }
