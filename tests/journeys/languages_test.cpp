@@ -1,0 +1,100 @@
+#include <fmt/format.h>
+
+#include "engine/scene/scene.h"
+#include "engine/text/localization.h"
+#include "engine/ui/label.h"
+#include "leaderboards/screens/leaderboard_scroller_element.h"
+#include "navigation/nav.h"
+#include "support/game/league_test.h"
+
+namespace quendrix {
+namespace {
+
+using navigation::Nav;
+
+/// Plays through the main screens in one language, as a player on a device set to it would see them.
+/// A language's code, and the device's culture that chooses it.
+using Device = std::pair<std::string, std::string>;
+
+class LanguageJourney : public support::LeagueTest, public ::testing::WithParamInterface<Device> {
+protected:
+    LanguageJourney() {
+        Setting("enableQuests", true);
+        Options().culture = engine::Culture(GetParam().second);
+    }
+
+    /// Once things have settled, every label on show reads a text of this language that fits its place; the screen is
+    /// drawn as `name`.
+    void Look(const std::string& name, double settle = 1.5) {
+        RunFor(settle);
+        EXPECT_EQ(engine::Localization::LanguageCode(), GetParam().first);
+        for (const engine::Label* label : engine::Scene::FindAll<engine::Label>()) {
+            const std::string where = fmt::format("{} on {}: \"{}\"", label->GetObject().Path(), name, label->Text());
+            EXPECT_FALSE(label->Overflows()) << where;
+            if (!label->Term().empty()) {
+                EXPECT_NE(label->Text(), label->Term()) << where;
+            }
+        }
+        Snapshot(GetParam().first + "-" + name);
+    }
+};
+
+TEST_P(LanguageJourney, NoScreenClipsItsTextsOrShowsAKey) {
+    Launch([](PlayerData& record) {
+        record.SetLevel(5);
+        record.SetCurrencyAmount(12500);
+    });
+    WaitFor("the rankings", [] { return Boards().ValidateLeaderboardByMode(leaderboards::LeaderboardModes::League); });
+    Look("menu");
+    Tap("Sides/Upgrade");
+    WaitForPanel("UpgradePanel");
+    Look("upgrades-tutorial");
+    Tap("ShootingPower/Buy");
+    Look("upgrades");
+    Tap("UpgradePanel/Home");
+    WaitForMenu();
+
+    Tap("SettingsMenu/Settings");
+    Look("settings");
+    Tap("SettingsMenu/Language");
+    WaitForPopup("LanguagePopup");
+    Look("language");
+    Nav::Popup()->Close();
+    WaitForPopup("");
+
+    Tap("Quests");
+    WaitForPanel("QuestPanel");
+    Look("quests");
+    Tap("QuestPanel/Ok");
+    WaitForMenu();
+
+    Tap("MainMenuPanel/League");
+    WaitFor("the list", [] { return engine::Scene::Find<leaderboards::LeaderboardScrollerElement>() != nullptr; });
+    Look("league");
+    Nav::Popup()->Close();
+    WaitForPopup("");
+
+    Tap("Play");
+    WaitForPopup("CountryPopup");
+    Look("country");
+    Tap("Countries/spain");
+    Tap("Confirm");
+    Look("lineup", 0.8);
+    WaitForKickOff();
+    Look("match");
+    Win();
+    WaitForPanel("LeaderboardProgressPanel");
+    Look("league-progress");
+    Tap("LeaderboardProgressPanel/Okay");
+    WaitForPanel("GameOverPanel");
+    Look("result", 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageJourney,
+                         ::testing::Values(Device{"en", "en-GB"}, Device{"es", "es-MX"}, Device{"pt", "pt-BR"},
+                                           Device{"de", "de-AT"}, Device{"tr", "tr-TR"}, Device{"ja", "ja-JP"},
+                                           Device{"ar", "ar-EG"}),
+                         [](const auto& info) { return info.param.first; });
+
+} // namespace
+} // namespace quendrix
