@@ -20,6 +20,7 @@
 #include "progression/customization/level_unlocks_migration.h"
 #include "progression/customization/set_controller.h"
 #include "progression/energy/energy_controller.h"
+#include "progression/lootboxes/lootbox_controller.h"
 #include "progression/quests/quest_controller.h"
 #include "progression/tutorials/tutorial_controller.h"
 #include "progression/upgrades/new_upgrade_system_migration.h"
@@ -27,6 +28,7 @@
 #include "progression/upgrades/upgrade_controller.h"
 #include "screens/menu/main_menu_panel.h"
 #include "screens/result/game_over_panel.h"
+#include "screens/unlock/unlock_popup.h"
 #include "store/premium_shop_controller.h"
 #include "store/purchases/iap_controller.h"
 
@@ -105,6 +107,7 @@ void GameController::OnCreate() {
 void GameController::OnStart() {
     GameBaseController::OnStart();
     navigation::Nav::Panel()->Open(navigation::ContentTypes::LoadingPanel);
+    screens::UnlockPopup::ShopClicked().Subscribe(&_flow, &MatchFlow::OnShopButtonClicked);
     screens::GameOverPanel::CoinRushButtonClicked().Subscribe(&_flow, &MatchFlow::OnCoinRushButtonClicked);
 }
 
@@ -123,6 +126,9 @@ void GameController::OnInitialize() {
     player::StatKeys::Level.Changed().Subscribe(this, [] { MenuOffers::OnLevelUp(); });
     if (!config.TapTimingGameOverEnabled) {
         config.CacheLootboxEnabledState();
+        if (config.LootboxesEnabled()) {
+            progression::LootboxController::Initialize();
+        }
     }
     CustomizationController::Instance()->Initialize();
     characters::DifficultyController::Instance().Initialize();
@@ -191,6 +197,9 @@ void GameController::ClearLevelUpListener() {
 
 void GameController::OnDestroy() {
     progression::SetController::Dispose();
+    if (!GameConfig::Instance().TapTimingGameOverEnabled) {
+        progression::LootboxController::Dispose();
+    }
     if (auto* sound = Terminating() ? nullptr : engine::Scene::Find<audio::GameAudioController>()) {
         sound->Dispose();
     }

@@ -7,6 +7,7 @@
 #include "progression/energy/energy_bar_element_behaviour.h"
 #include "progression/energy/energy_controller.h"
 #include "progression/energy/energy_reward_button_element.h"
+#include "progression/lootboxes/lootbox_controller.h"
 #include "progression/quests/quest_controller.h"
 #include "progression/tutorials/tutorial_controller.h"
 #include "progression/tutorials/upgrade_tutorials.h"
@@ -19,6 +20,7 @@ namespace quendrix::progression {
 void AddComponentTypes(engine::ComponentTypes& types) {
     types.Add<CustomizationController, TournamentCountryFlagsController, TournamentTeamUniformController>();
     types.Add<EnergyBarElementBehaviour, EnergyController, EnergyRewardButtonElement>();
+    types.Add<LootboxController>();
     types.Add<QuestController>();
     types.Add<UpgradeItemElement, UpgradeItemListElement, UpgradeMenuItemElement, RewardedUpgradeElement,
               NewUpgradeMenuItemElement, NewUsMainMenuUpgradeButtonsController, LevelRequiredUpgradeButton,

@@ -153,6 +153,8 @@ TEST_F(GameLoop, ALevelUpBringsTheRatingPromptOnTheWayHome) {
     });
     KickOff();
     Win();
+    // The coins of the level-up come first.
+    Tap("UnlockPopup/Claim", 30);
     Tap("GameOverPanel/Home");
     Tap("RatingPrompt/Decline");
     WaitForMenu();

@@ -10,7 +10,9 @@
 #include "progression/customization/level_unlocks_migration.h"
 #include "progression/customization/unlocked_ids.h"
 #include "screens/level_bar/level_bar_element.h"
-#include "screens/unlock/unlock_popup_params.h"
+#include "screens/rewards/lootbox_popup.h"
+#include "screens/rewards/reward_ad_popup.h"
+#include "screens/unlock/unlock_popup.h"
 #include "store/premium_shop_controller.h"
 
 namespace quendrix::progression {
@@ -64,6 +66,9 @@ void CustomizationController::SubscribeEvents() {
         screens::LevelBarElement::LevelUp().Subscribe(this, &CustomizationController::OnLevelBarLevelUp);
         player::StatKeys::Level.Changed().Subscribe(this, &CustomizationController::CheckContentUnlockedByLevel);
     }
+    screens::LootboxPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
+    screens::UnlockPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
+    screens::RewardAdPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
 }
 
 void CustomizationController::InitializeCustomizationTierPrices() {

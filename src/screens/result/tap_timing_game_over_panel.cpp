@@ -6,11 +6,13 @@
 #include "navigation/elements/button_element.h"
 #include "player/config/game_config.h"
 #include "screens/level_bar/level_bar_element.h"
+#include "screens/rewards/item_unlock_behaviour.h"
 
 namespace quendrix::screens {
 
 void TapTimingGameOverPanel::Describe(engine::Fields& fields) {
     GameOverPanel::Describe(fields);
+    fields.Required("itemUnlockBehaviour", _itemUnlockBehaviour);
     fields.Required("gauge", _horizontalMultiplyElement);
     fields.Optional("levelBarWinConditionY", _levelBarWinConditionYValue);
     fields.Optional("levelBarDefaultY", _levelBarDefaultYValue);
@@ -21,6 +23,7 @@ void TapTimingGameOverPanel::Describe(engine::Fields& fields) {
 void TapTimingGameOverPanel::Open(const navigation::PanelParamsPtr& params) {
     player::GameConfig::Instance().LateInitializeDisableLootBox();
     GameOverPanel::Open(params);
+    _itemUnlockBehaviour->Initialize();
     Buttons().multiplyCoinButton->OnButtonClick().Subscribe(this, &TapTimingGameOverPanel::StopGauge);
 
     engine::RectTransform& levelBar = engine::RectTransform::Of(LevelBar().GetObject());

@@ -5,6 +5,8 @@
 
 namespace quendrix::screens {
 
+class ItemUnlockBehaviour;
+
 /// The result panel whose multiplier is a test of timing: the video pays for where the gauge stood at the press, and
 /// the panel then goes home by itself. Once it has opened, there are no more lootboxes in this run of the game.
 class TapTimingGameOverPanel final : public GameOverPanel {
@@ -26,6 +28,7 @@ private:
     void StopGauge() { _horizontalMultiplyElement.Stop(); }
     void OnEarnedCoinAnimationFinished();
 
+    engine::Ref<ItemUnlockBehaviour> _itemUnlockBehaviour;
     HorizontalMultiplyElement _horizontalMultiplyElement;
     /// On a win the level bar moves up, to make room for the gauge.
     float _levelBarWinConditionYValue = 790;
