@@ -120,6 +120,15 @@ TEST_F(PopupTest, ASecondCloseDoesNotReachTheNextPopup) {
     popups.Close();
     EXPECT_EQ(Shown(), "A");
     EXPECT_EQ(std::ranges::count(Notes(), "closed A"), 1);
+
+    // The same by a double tap on the close button.
+    popups.Register("A", NavigationType::Queue);
+    const engine::Vec2 close = support::PlayerHand::CenterOf(popups.ActivePopupView()->CloseButton()->GetObject());
+    hand.TapAt(close);
+    RunFrames(2);
+    hand.TapAt(close);
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_EQ(std::ranges::count(Notes(), "closed A"), 1);
 }
 
 TEST_F(PopupTest, ClosingDuringTheOpeningNeverReportsOpened) {
