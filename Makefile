@@ -6,7 +6,7 @@ SOURCES = $(shell find $(wildcard src tests bench tools) -name '*.cpp' -o -name 
 FUZZERS ?= $(basename $(notdir $(wildcard tests/fuzz/*/*_fuzz.cpp)))
 FUZZ_SECONDS ?= 300
 
-.PHONY: build run test matches fuzz setup configure format check-format lint clean
+.PHONY: build run test matches tour install fuzz setup configure format check-format lint clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -21,6 +21,15 @@ test: build
 matches: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target quendrix_matches
 	$(BUILD)/quendrix_matches --jobs $(JOBS) $(ARGS)
+
+# Draws every screen, as the game reaches it, to build/tour/<language>/; ARGS=--language=de for another language.
+tour: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target quendrix_tour
+	$(BUILD)/quendrix_tour --pictures build/tour $(ARGS)
+
+# Into CMake's default prefix, or PREFIX=<folder>: bin/quendrix, its assets, a desktop entry and an icon.
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 fuzz: setup
 	@test -f build/fuzz/build.ninja || cmake --preset fuzz

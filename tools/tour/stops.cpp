@@ -1,0 +1,276 @@
+// The flows of the game, as a player goes through them. Each screen that a flow shows is drawn on its own; the
+// flows draw the scenes of play in between.
+#include <fstream>
+
+#include "engine/json/json.h"
+#include "engine/scene/scene.h"
+#include "leaderboards/screens/leaderboard_cell_view.h"
+#include "leaderboards/screens/leaderboard_scroller_element.h"
+#include "leaderboards/screens/player_info_overlay.h"
+#include "match/ball/ball_behaviour.h"
+#include "match/match_controller.h"
+#include "navigation/nav.h"
+#include "player/stat_keys.h"
+#include "progression/energy/energy_controller.h"
+#include "standins/adverts/local_mediation.h"
+#include "support/game/league_test.h"
+#include "tour/tour.h"
+
+namespace quendrix::tour {
+namespace {
+
+using PlayerData = player::PlayerData;
+
+/// A player with a team, at a level where the menu has all of its buttons.
+void Seasoned(PlayerData& record, int level) {
+    record.SetLevel(level);
+    record.SetCurrencyAmount(2500);
+    record.SetPlayerTournamentTeam("brazil");
+    record.SetPlayerTournamentTeamSelected(true);
+}
+
+TEST_F(Tour, AFirstLaunchLeadsThroughThePickOfATeamIntoAMatchAndItsWin) {
+    Start();
+    WaitForMenu();
+    RunFor(2);
+    Tap("MainMenuPanel/Play");
+    WaitForPopup("CountryPopup");
+    Tap("Countries/brazil");
+    RunFor(1);
+    Tap("CountryPopup/Confirm");
+    WaitForPanel("InGamePanel");
+    RunFor(1.2);
+    Scene("match-search");
+    RunFor(2.3);
+    Scene("match-opponent-found");
+    WaitForKickOff();
+    RunFor(1);
+    Scene("match-kick-off");
+    RunFor(2.5);
+    Scene("match-drag-hint");
+    Score(match::Side::Home);
+    RunFor(1.5);
+    Scene("match-goal");
+    Win();
+    RunFor(8);
+    Scene("result-win");
+    Tap("GameOverPanel/Home");
+    WaitForMenu();
+}
+
+TEST_F(Tour, ALossOffersARematch) {
+    Setting("enableQuests", false);
+    Launch([](PlayerData& record) { Seasoned(record, 3); });
+    KickOff();
+    RunFor(3);
+    Scene("match-play");
+    Lose();
+    RunFor(8);
+    Scene("result-loss");
+}
+
+TEST_F(Tour, OvertimeAndTheWhistle) {
+    Setting("enableQuests", false);
+    Setting("matchTime", 3);
+    Setting("extraTime", 5);
+    Launch([](PlayerData& record) { Seasoned(record, 3); });
+    KickOff();
+    Match().LockBall(true);
+    Match().Ball()->GetObject().SetPosition({0, 12, 0});
+    WaitFor("overtime", [] { return IsShown("Overtime"); });
+    RunFor(1.5);
+    Scene("match-overtime");
+    WaitFor("the whistle", [] { return IsShown("TimesUp"); });
+    RunFor(1.5);
+    Scene("match-times-up");
+}
+
+TEST_F(Tour, TheMenuOpensItsSettingsLanguagesAndStyles) {
+    Launch([](PlayerData& record) { Seasoned(record, 4); });
+    RunFor(2);
+    Scene("menu");
+    Tap("SettingsMenu/Settings");
+    RunFor(1);
+    Scene("menu-settings");
+    Tap("SettingsMenu/Language");
+    WaitForPopup("LanguagePopup");
+    RunFor(1.5);
+    navigation::Nav::Popup()->Close();
+    WaitForPopup("");
+}
+
+TEST_F(Tour, WithoutEnergyAVideoRefillsIt) {
+    Setting("enableEnergy", true);
+    Setting("enableQuests", false);
+    Launch([](PlayerData& record) { Seasoned(record, 3); });
+    progression::EnergyController::Instance()->SetCurrentEnergy(0);
+    RunFor(1);
+    Scene("menu-without-energy");
+    Tap("MainMenuPanel/Play");
+    WaitForPopup("EnergyPopup");
+    RunFor(1.5);
+}
+
+TEST_F(Tour, WithNoVideoToBeHadThePlayerIsTold) {
+    Setting("enableQuests", false);
+    Setting("leaderboardEnabled", false);
+    Start([](PlayerData& record) {
+        Seasoned(record, 12);
+        record.SetIncomeUpgradeLevel(1);
+    });
+    standins::LocalMediation::Current().ScriptOf(services::AdKind::Rewarded).loadError =
+        services::Mediation::kNoFillError;
+    WaitForMenu();
+    KickOff();
+    Win();
+    WaitForPanel("GameOverPanel");
+    RunFor(8);
+    Tap("GameOverPanel/Multiply");
+    WaitForOverlay("LoadingOverlay");
+    RunFor(2);
+    WaitForOverlay("AdsNotReadyOverlay");
+    RunFor(1.5);
+}
+
+TEST_F(Tour, TheUpgradeTutorialAndTheUpgrades) {
+    Setting("leaderboardEnabled", false);
+    Setting("enableQuests", false);
+    Launch([](PlayerData& record) { Seasoned(record, 5); });
+    RunFor(1);
+    Scene("upgrades-tutorial");
+    Tap("Sides/Upgrade");
+    WaitForPanel("UpgradePanel");
+    RunFor(1);
+    Tap("ShootingPower/Buy");
+    RunFor(2);
+    Scene("upgrades-bought");
+}
+
+TEST_F(Tour, ALevelUpWithoutUpgradesOffersOneForAVideo) {
+    Setting("leaderboardEnabled", false);
+    Setting("enableQuests", false);
+    Setting("rewardedUpgradeEnabled", true);
+    Setting("lootboxEnabled", false);
+    Launch([](PlayerData& record) {
+        Seasoned(record, 7);
+        record.SetPlayedMatchCountWithoutUpgrade(5);
+        for (const auto& level : {player::StatKeys::SpeedUpgradeLevel, player::StatKeys::ShootingPowerUpgradeLevel,
+                                  player::StatKeys::StrengthUpgradeLevel, player::StatKeys::IncomeUpgradeLevel}) {
+            level.Set(1);
+        }
+    });
+    KickOff();
+    Lose();
+    Record().SetLevel(8);
+    Tap("GameOverPanel/Home");
+    WaitForPopup("RewardedUpgradePopup");
+    RunFor(1.5);
+}
+
+TEST_F(Tour, TheQuestsOfTheDay) {
+    Setting("leaderboardEnabled", false);
+    Launch([](PlayerData& record) { Seasoned(record, 4); });
+    Tap("Quests");
+    WaitForPanel("QuestPanel");
+    RunFor(1.5);
+}
+
+TEST_F(Tour, TheTapTimingResult) {
+    Setting("enableQuests", false);
+    Setting("lootboxEnabled", false);
+    Setting("leaderboardEnabled", false);
+    Setting("tapTimingGameOverEnabled", true);
+    Launch([](PlayerData& record) { Seasoned(record, 3); });
+    KickOff();
+    Win();
+    WaitForPanel("TapTimingGameOverPanel");
+    RunFor(4);
+}
+
+TEST_F(Tour, TheOtherMenuOfTheNewUpgrades) {
+    Setting("newUpgradeSystemEnabled", true);
+    Launch([](PlayerData& record) { Seasoned(record, 6); });
+    RunFor(2);
+}
+
+TEST_F(Tour, ADamagedSaveIsReported) {
+    std::ofstream(Options().dataDirectory / "save.db") << std::string(4096, 'x');
+    Launch();
+    WaitForPopup("GeneralInfoPopup");
+    RunFor(1.5);
+}
+
+TEST_F(Tour, AClientThatIsTooOldIsAskedToUpdate) {
+    Setting("gameSettings", engine::Json::Object{{"minClientVersion", 9999}});
+    Launch();
+    WaitForPopup("UpdateRequiredPopup");
+    RunFor(1.5);
+}
+
+class LeagueTour : public Tour {
+protected:
+    using League = support::LeagueTest;
+
+    LeagueTour() {
+        Setting("enableQuests", false);
+        Setting("lootboxEnabled", false);
+        Setting("postponeInterstitialsOnFirstSession", 100000);
+    }
+
+    void LaunchInLeague() {
+        Launch([](PlayerData& record) { Seasoned(record, 4); });
+        WaitFor("the rankings",
+                [] { return League::Boards().ValidateLeaderboardByMode(leaderboards::LeaderboardModes::League); });
+    }
+
+    static leaderboards::LeaderboardScrollerElement& Boards() {
+        return *engine::Scene::Find<leaderboards::LeaderboardScrollerElement>();
+    }
+    static engine::Object& Row(int index) {
+        return engine::Ref<engine::Component>(Boards().GetCellAtIndex(index))->GetObject();
+    }
+};
+
+TEST_F(LeagueTour, TheLeagueItsPlayersAndTheClimbAfterAWin) {
+    LaunchInLeague();
+    Tap("MainMenuPanel/League");
+    WaitForPopup("LeaderboardPopup");
+    RunFor(2);
+    Hand().Tap(Row(Boards().GetNumberOfCells() - 2));
+    WaitForOverlay("PlayerInfoUpgradesOverlay");
+    RunFor(1.5);
+    Tap("PlayerInfoUpgradesOverlay/Close");
+    WaitForOverlay("");
+    Tap("LeaderboardPopup/Close");
+    WaitForPopup("");
+    KickOff();
+    Win();
+    WaitForPanel("LeaderboardProgressPanel");
+    RunFor(4);
+}
+
+TEST_F(LeagueTour, ASeasonEndsWithItsPrize) {
+    LaunchInLeague();
+    League::Boards().IncreaseScore(500, {League::League().LeaderboardId()});
+    WaitFor("the new ranking", [] { return League::League().Ready(); });
+    RunFrames(1, League::League().RemainingSeconds + 1);
+    WaitFor("the next season", [] { return League::League().Data.Level == 2; });
+    Tap("MainMenuPanel/League");
+    WaitForPopup("KivRewardPopup");
+    RunFor(2);
+}
+
+TEST_F(LeagueTour, AnotherPlayersCard) {
+    LaunchInLeague();
+    leaderboards::LeagueEntryData champion;
+    champion.PlayerName = "Champion";
+    champion.PlayerScore = 9999999;
+    champion.PlayerRank = 1;
+    League::Boards().SetTeamFlag(champion, "japan");
+    navigation::Nav::Overlay()->Open(std::make_shared<leaderboards::PlayerInfoOverlayParams>(champion));
+    WaitForOverlay("PlayerInfoOverlay");
+    RunFor(1.5);
+}
+
+} // namespace
+} // namespace quendrix::tour
