@@ -90,6 +90,19 @@ TEST_P(LanguageJourney, NoScreenClipsItsTextsOrShowsAKey) {
     Look("result", 4);
 }
 
+TEST_P(LanguageJourney, TheFirstMatchTeachesInIt) {
+    Launch();
+    Tap("Play");
+    Tap("Countries/brazil");
+    Tap("Confirm");
+    WaitForPanel("InGamePanel");
+    Look("demonstration");
+    WaitForKickOff();
+    WaitFor(
+        "the hint to steer", [] { return IsShown("DragHint"); }, 5);
+    Look("drag-hint", 0.2);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageJourney,
                          ::testing::Values(Device{"en", "en-GB"}, Device{"es", "es-MX"}, Device{"pt", "pt-BR"},
                                            Device{"de", "de-AT"}, Device{"tr", "tr-TR"}, Device{"ja", "ja-JP"},

@@ -109,7 +109,7 @@ TEST_F(InterfaceTest, EveryCharacterOfEveryLanguageHasAFace) {
 }
 
 // Texts are translated when they are shown, so a key is only caught on the screen that names it.
-TEST_F(InterfaceTest, EveryTermThatAScreenNamesHasATextInEveryLanguage) {
+TEST_F(InterfaceTest, EveryTermThatAScreenNamesHasATextThatFitsInEveryLanguage) {
     Nav::Panel()->BuildAll();
     Nav::Popup()->BuildAll();
     Nav::Overlay()->BuildAll();
@@ -120,6 +120,9 @@ TEST_F(InterfaceTest, EveryTermThatAScreenNamesHasATextInEveryLanguage) {
         for (const engine::Label* label : labels) {
             if (!label->Term().empty()) {
                 EXPECT_NE(label->Text(), label->Term()) << language.code;
+                // Sizes hold on hidden screens too, but for what a layout group places.
+                EXPECT_FALSE(label->Overflows()) << language.code << " " << label->GetObject().Path() << ": \""
+                                                 << label->Text() << "\" does not fit";
                 EXPECT_TRUE(Localization::Terms(language.code).contains(label->Term()))
                     << language.code << " " << label->Term();
             }
