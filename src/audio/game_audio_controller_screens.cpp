@@ -14,6 +14,7 @@
 #include "progression/upgrades/upgrade_controller.h"
 #include "screens/currency/currency_behaviour.h"
 #include "screens/result/game_over_panel.h"
+#include "store/premium_shop_controller.h"
 
 namespace quendrix::audio {
 namespace {
@@ -106,6 +107,7 @@ void GameAudioController::ListenToScreens(engine::Tracked* owner) {
     progression::QuestController::Instance()->QuestClaimed().Subscribe(owner,
                                                                        [] { PlaySound(AudioKeys::MissionCompleted); });
     progression::UpgradeController::OnUpgraded().Subscribe(owner, &OnUpgrade);
+    store::PremiumShopController::PackBought().Subscribe(owner, [] { PlaySound(AudioKeys::BuyItem); });
     DynamicCurrencyBehaviour::CurrencyChangeStarted().Subscribe(owner,
                                                                 [this](float duration) { OnCoinIncrease(duration); });
     DynamicCurrencyBehaviour::CurrencyElementDisabled().Subscribe(owner, &OnCurrencyElementDisabled);

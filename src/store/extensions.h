@@ -4,8 +4,11 @@
 #include <string_view>
 
 #include "progression/customization/customizations_set.h"
+#include "store/premium_products.h"
 
 namespace quendrix::store {
+
+struct VipPackData;
 
 /// Text helpers of the premium shop.
 class Extensions {
@@ -24,6 +27,11 @@ public:
     /// Wraps the text in a size tag, except in a right-to-left language.
     static std::string FontSize(std::string_view value, int size);
     static bool IsRTLLanguage(std::string_view code) { return code == "ar" || code == "he"; }
+
+    /// The pack's items, then its coins: as many as an offer gives, with the getter's coin picture.
+    static PremiumPurchaseProductPack ToProductPack(const VipPackData& pack, const SpriteGetterDelegate& spriteGetter);
+    /// The same without pictures, and with no coins: a pack bought by itself brings none.
+    static PremiumPurchaseProductPackMetadata ToProductPackMetadata(const VipPackData& pack);
 };
 
 } // namespace quendrix::store

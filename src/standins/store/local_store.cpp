@@ -202,6 +202,9 @@ void LocalStore::Deliver(const Record& record) {
 }
 
 void LocalStore::ConfirmPendingPurchase(const services::StoreProduct& purchase) {
+    if (std::exchange(_dropNextConfirmation, false)) {
+        return;
+    }
     const auto record = std::ranges::find(_records, purchase.transactionId, &Record::transactionId);
     if (record != _records.end() && !record->confirmed) {
         record->confirmed = true;

@@ -60,6 +60,8 @@ public:
     void FailNextPurchase(services::PurchaseFailureReason reason) { _nextFailure = reason; }
     /// The next purchase carries a receipt that the store did not sign.
     void ForgeNextReceipt() { _forgeNext = true; }
+    /// The next confirmation is lost, as when the game is killed just before it is sent.
+    void DropNextConfirmation() { _dropNextConfirmation = true; }
     /// The purchases that wait for the game's confirmation, oldest first.
     std::vector<services::StoreProduct> Unconfirmed() const;
     /// Every purchase the store has sold, confirmed or not.
@@ -95,6 +97,7 @@ private:
     std::optional<services::InitializationFailureReason> _initializationFailure;
     std::optional<services::PurchaseFailureReason> _nextFailure;
     bool _forgeNext = false;
+    bool _dropNextConfirmation = false;
 };
 
 } // namespace quendrix::standins
