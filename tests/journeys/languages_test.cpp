@@ -3,8 +3,11 @@
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
+#include "gm_client/identity/idfa_controller.h"
 #include "leaderboards/screens/leaderboard_scroller_element.h"
 #include "navigation/nav.h"
+#include "progression/energy/energy_controller.h"
+#include "standins/dialogs/local_rating_prompt.h"
 #include "support/game/league_test.h"
 
 namespace quendrix {
@@ -101,6 +104,48 @@ TEST_P(LanguageJourney, TheFirstMatchTeachesInIt) {
     WaitFor(
         "the hint to steer", [] { return IsShown("DragHint"); }, 5);
     Look("drag-hint", 0.2);
+}
+
+TEST_P(LanguageJourney, ItsNoticesFit) {
+    Setting("enableEnergy", true);
+    Setting("idfaAuthorizationWithCustomUi", true);
+    Setting("idfaAuthorizationDescPercent", 80);
+    Setting("showSpInMainMenu", true);
+    Launch([](PlayerData& record) {
+        record.SetLevel(3);
+        record.SetWinCountAtCurrentLevel(2);
+        record.SetPlayerTournamentTeam("brazil");
+        record.SetPlayerTournamentTeamSelected(true);
+    });
+    gm_client::ZanGmIDFAController::TriggerRequestAuthorization(false, false);
+    WaitForOverlay("IDFAAuthorizationOverlay");
+    Look("tracking");
+    Tap("Later");
+    WaitForOverlay("");
+    for (const char* overlay : {"ConsentOverlay", "NoInternetOverlay", "AdsNotReadyOverlay"}) {
+        Nav::Overlay()->Open(overlay);
+        WaitForOverlay(overlay);
+        Look(overlay);
+        Nav::Overlay()->Close();
+        WaitForOverlay("");
+    }
+
+    KickOff();
+    Win();
+    WaitForPopup("UnlockPopup", 30);
+    Look("unlock");
+    Tap("UnlockPopup/Claim");
+    Record().SetShowRateUs(true);
+    Tap("GameOverPanel/Home");
+    WaitFor("the rating prompt", [] { return standins::LocalRatingPrompt::Current().IsShown(); });
+    Look("rating");
+    Tap("RatingPrompt/Decline");
+    WaitForMenu();
+
+    progression::EnergyController::Instance()->SetCurrentEnergy(0);
+    Tap("MainMenuPanel/Play");
+    WaitForPopup("EnergyPopup");
+    Look("energy");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageJourney,
