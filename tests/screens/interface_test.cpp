@@ -1,4 +1,6 @@
+#include <fstream>
 #include <regex>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -129,6 +131,40 @@ TEST_F(InterfaceTest, EveryTermThatAScreenNamesHasATextThatFitsInEveryLanguage) 
         }
     }
     EXPECT_THAT(Localization::MissingTerms(), ::testing::IsEmpty());
+}
+
+// Code and templates may name a term on a path that no test takes. A key written out whole is checked here; the start
+// of a key that is put together is not.
+TEST_F(InterfaceTest, EveryTermThatTheCodeOrATemplateNamesHasAText) {
+    const engine::TextTable& english = Localization::Terms("en");
+    std::set<std::string> features;
+    for (const auto& [key, text] : english) {
+        features.insert(key.substr(0, key.find('/')));
+    }
+    static const std::regex kInCode(R"re("([A-Z][A-Za-z]*)/([A-Z][A-Za-z0-9_]*)"(?!\s*\+))re");
+    static const std::regex kInTemplate(R"re(\bterm: *"?([A-Z][A-Za-z]*)/([A-Za-z0-9_]+))re");
+    int named = 0;
+    for (const char* folder : {"src", "assets"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(support::SourceDirectory() / folder)) {
+            const std::string extension = entry.path().extension();
+            const bool isCode = extension == ".cpp" || extension == ".h";
+            if (!isCode && (extension != ".yaml" || entry.path().parent_path().parent_path().filename() == "terms")) {
+                continue;
+            }
+            std::ifstream file(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(file), {}};
+            const std::regex& pattern = isCode ? kInCode : kInTemplate;
+            for (auto each = std::sregex_iterator(text.begin(), text.end(), pattern); each != std::sregex_iterator();
+                 ++each) {
+                if (!isCode || features.contains((*each)[1].str())) {
+                    ++named;
+                    const std::string key = (*each)[1].str() + "/" + (*each)[2].str();
+                    EXPECT_TRUE(english.contains(key)) << key << " in " << entry.path().filename();
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 100);
 }
 
 } // namespace
