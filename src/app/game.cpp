@@ -5,6 +5,7 @@
 #include "ads/overlays/ui_controllers.h"
 #include "audio/component_types.h"
 #include "characters/component_types.h"
+#include "coinrush/component_types.h"
 #include "engine/assets/assets.h"
 #include "engine/component_types.h"
 #include "engine/scene/component_types.h"
@@ -39,6 +40,7 @@ void AddComponentTypes(engine::ComponentTypes& types) {
     player::AddComponentTypes(types);
     match::AddComponentTypes(types);
     characters::AddComponentTypes(types);
+    coinrush::AddComponentTypes(types);
     progression::AddComponentTypes(types);
     leaderboards::AddComponentTypes(types);
     store::AddComponentTypes(types);

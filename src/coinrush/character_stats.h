@@ -4,6 +4,10 @@
 
 #include "progression/customization/customizations_set.h"
 
+namespace quendrix::engine {
+class Fields;
+}
+
 namespace quendrix::coinrush {
 
 /// What a character of a CoinRush run can do.
@@ -12,6 +16,7 @@ struct CharacterStats {
     float Manevuerability = 0;
     /// Degrees in one physics step.
     float MaxRotationSpeed = 0;
+    /// Speed gained in a second of running; a halt loses ten times as much.
     float Acceleration = 0;
     /// How near a bot must come to a waypoint.
     float ReachingDistance = 0;
@@ -20,6 +25,18 @@ struct CharacterStats {
     /// The top speeds when running, charged and raging.
     std::vector<float> RunningSpeedThresholds;
     progression::SetBonuses SetBonuses;
+
+    /// The same values without any set bonus, as upgrades start from.
+    static CharacterStats WithoutSetBonuses(const CharacterStats& stats);
+
+    void Describe(engine::Fields& fields);
+};
+
+/// The authored stats of one kind of CoinRush character.
+struct CharacterConfiguration {
+    CharacterStats Stats;
+
+    void Describe(engine::Fields& fields) { Stats.Describe(fields); }
 };
 
 } // namespace quendrix::coinrush

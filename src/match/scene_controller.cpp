@@ -3,6 +3,7 @@
 #include "characters/body/player_body_behaviour.h"
 #include "characters/boids/boids_controller.h"
 #include "characters/character_behaviour.h"
+#include "coinrush/coin_rush_controller.h"
 #include "engine/assets/asset_copy.h"
 #include "engine/physics/physics_material.h"
 #include "engine/physics/rigidbody.h"
@@ -113,6 +114,8 @@ void SceneController::PrepareForMatch(const TeamData& homeTeam, const TeamData& 
 
 void SceneController::PrepareForCoinRush() {
     PrepareField(kSameTeamSize);
+    _coinRushController.reset();
+    _coinRushController = std::make_shared<coinrush::CoinRushController>(*_currentGameField);
     _matchPrepared.Raise();
 }
 

@@ -11,6 +11,9 @@ namespace quendrix::engine {
 struct PhysicsMaterial;
 class Sun;
 } // namespace quendrix::engine
+namespace quendrix::coinrush {
+class CoinRushController;
+}
 namespace quendrix::characters {
 class CharacterBehaviour;
 class PlayerBodyBehaviour;
@@ -37,6 +40,7 @@ public:
 
     /// Removes the menu figures, fills the field and replaces the match controller.
     void PrepareForMatch(const TeamData& homeTeam, const TeamData& awayTeam, int overrideTeamSize);
+    /// Clears the field and makes a new CoinRush run, which opens its panel. The last match controller stays.
     void PrepareForCoinRush();
     /// After either of the two above.
     engine::Event<>& MatchPrepared() { return _matchPrepared; }
@@ -44,6 +48,8 @@ public:
     match::MatchController* MatchController() const { return _matchController.get(); }
     /// The same, and null too where the scene has no controller.
     static match::MatchController* CurrentMatch();
+    /// The latest run, until the next replaces it. Null before the first.
+    coinrush::CoinRushController* CoinRushController() const { return _coinRushController.get(); }
 
     /// The menu's footballer and ball. Each replaces the one before.
     void CreateCustomizables();
@@ -95,6 +101,7 @@ private:
     engine::Ref<characters::PlayerBodyBehaviour> _playerModel;
     engine::Ref<GameFieldBehaviour> _currentGameField;
     std::shared_ptr<match::MatchController> _matchController;
+    std::shared_ptr<coinrush::CoinRushController> _coinRushController;
     engine::Event<> _matchPrepared;
 };
 

@@ -66,6 +66,13 @@ void PlayerBodyBehaviour::SetParent(CharacterBehaviour& parent) {
                                                  : SetController::GetPlayerSet());
 }
 
+void PlayerBodyBehaviour::SetCoinRushParent(engine::Object& parent, bool wearsPlayerSet) {
+    GetObject().SetParent(&parent, engine::Keep::LocalPose);
+    Reset();
+    LeaveParent();
+    AssignSet(wearsPlayerSet ? SetController::GetPlayerSet() : progression::CustomizationsSet{});
+}
+
 void PlayerBodyBehaviour::LeaveParent() {
     if (const auto parent = std::exchange(_parent, nullptr)) {
         parent->StateChanged().Unsubscribe(this, &PlayerBodyBehaviour::OnStateChanged);

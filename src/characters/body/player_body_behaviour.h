@@ -25,6 +25,8 @@ public:
 
     /// Moves under the character, follows its state, and shows the set of its side.
     void SetParent(CharacterBehaviour& parent);
+    /// The CoinRush form: stays under that object, follows no match state, and shows the player's set or none.
+    void SetCoinRushParent(engine::Object& parent, bool wearsPlayerSet);
     /// A named set's effects replace the standard ones.
     void AssignSet(const progression::CustomizationsSet& set);
     /// Null changes nothing.

@@ -56,6 +56,8 @@ protected:
 
     /// Throws when there is none.
     TStateMachine& StateMachine() const { return *_stateMachine; }
+    /// False before binding, and once the bound context is gone.
+    bool HasStateMachine() const { return static_cast<bool>(_stateMachine); }
 
 private:
     engine::Ref<TStateMachine> _stateMachine;

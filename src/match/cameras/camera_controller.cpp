@@ -101,6 +101,10 @@ void CameraController::AdjustVcams(characters::CharacterBehaviour& player, BallB
 void CameraController::ChangeToMenuCam() {
     _menuVcam->SetEnabled(true);
     DisableShowroomCams();
+    // It ranks above the goal camera, which it would take over in the next match.
+    if (_coinRushCam) {
+        _coinRushCam->SetCameraEnabled(false);
+    }
 }
 
 void CameraController::ChangeToInGameCam() {

@@ -1,6 +1,8 @@
 #include "match/flow/match_flow.h"
 
 #include "characters/difficulty/difficulty_controller.h"
+#include "coinrush/coin_rush_controller.h"
+#include "coinrush/screens/coin_rush_panels.h"
 #include "engine/core/log.h"
 #include "match/cameras/camera_controller.h"
 #include "match/flow/level_progress.h"
@@ -181,10 +183,18 @@ void MatchFlow::OnShopButtonClicked(player::CustomizationTypes /*itemType*/) {
 }
 
 void MatchFlow::OnCoinRushButtonClicked() {
+    coinrush::CoinRushOverPanel::HomeButtonClicked().Subscribe(this, &MatchFlow::OnHomeButtonClicked);
+    coinrush::CoinRushController::MatchStarted().Subscribe(this, &MatchFlow::OnCoinRushStarted);
     SceneController::Instance()->PrepareForCoinRush();
 }
 
+void MatchFlow::OnCoinRushStarted() {
+    coinrush::CoinRushController::MatchStarted().Unsubscribe(this, &MatchFlow::OnCoinRushStarted);
+    DragHandler::Instance()->Toggle(true);
+}
+
 void MatchFlow::LeaveResultPanel() {
+    coinrush::CoinRushOverPanel::HomeButtonClicked().Unsubscribe(this, &MatchFlow::OnHomeButtonClicked);
     GameOverPanel::HomeButtonClicked().Unsubscribe(this, &MatchFlow::OnHomeButtonClicked);
     GameOverPanel::ContinueButtonClicked().Unsubscribe(this, &MatchFlow::OnContinueButtonClicked);
 }

@@ -44,6 +44,8 @@ private:
     void OnMatchStarted();
     void OnMatchEnded(const MatchStatistics& statistics);
 
+    void OnCoinRushStarted();
+
     void OnContinueButtonClicked(bool rematch);
     void OnHomeButtonClicked();
     void LeaveResultPanel();
