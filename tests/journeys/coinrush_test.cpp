@@ -13,7 +13,6 @@
 #include "foundation/pool/kiv_object_pool_manager.h"
 #include "match/game_controller.h"
 #include "match/scene_controller.h"
-#include "navigation/nav.h"
 #include "support/game/game_test.h"
 
 namespace quendrix {
@@ -55,10 +54,13 @@ protected:
         KickOff();
         Win();
         WaitForPanel("GameOverPanel");
-        // The level-up's reward popup has its own journeys; its closing is what brings on the buttons.
-        WaitFor("the level-up", [] { return Record().Level() == 6; });
-        RunFor(3);
-        navigation::Nav::Popup()->Closed().Raise("LootBoxPopup");
+        // The level's rewards come first, one popup each.
+        WaitForPopup("UnlockPopup", 30);
+        for (int rewards = 0; Popup() == "UnlockPopup" && rewards < 5; ++rewards) {
+            Tap("UnlockPopup/Close");
+            RunFor(1);
+        }
+        WaitForPopup("");
         WaitFor(
             "the offer of a run", [] { return IsShown("GameOverPanel/CoinRush"); }, 30);
         EXPECT_EQ(Record().Level(), 6);
