@@ -17,6 +17,7 @@
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "progression/customization/panel/customization_panel.h"
 #include "progression/energy/energy_bar_element_behaviour.h"
 #include "progression/energy/energy_controller.h"
 #include "screens/hud/in_game_panel.h"
@@ -176,9 +177,11 @@ void MatchFlow::OnHomeButtonClicked() {
     ShowMenuFigures();
 }
 
-void MatchFlow::OnShopButtonClicked(player::CustomizationTypes /*itemType*/) {
+void MatchFlow::OnShopButtonClicked(player::CustomizationTypes itemType) {
     LeaveResultPanel();
     CameraController::Instance()->ChangeToShopCam(nullptr);
+    navigation::Nav::Panel()->ChangePanel(std::make_shared<progression::CustomizationPanelParams>(itemType, 1));
+    SceneController::Instance()->SetGameField(PlayerData::Instance().CurrentField());
     ShowMenuFigures();
 }
 

@@ -8,6 +8,7 @@
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
 #include "progression/customization/level_unlocks_migration.h"
+#include "progression/customization/panel/customization_pack_displayer_element.h"
 #include "progression/customization/unlocked_ids.h"
 #include "screens/level_bar/level_bar_element.h"
 #include "screens/rewards/lootbox_popup.h"
@@ -66,6 +67,7 @@ void CustomizationController::SubscribeEvents() {
         screens::LevelBarElement::LevelUp().Subscribe(this, &CustomizationController::OnLevelBarLevelUp);
         player::StatKeys::Level.Changed().Subscribe(this, &CustomizationController::CheckContentUnlockedByLevel);
     }
+    CustomizationPackDisplayerElement::PreviewPack().Subscribe(this, &CustomizationController::OnPreviewPack);
     screens::LootboxPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
     screens::UnlockPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
     screens::RewardAdPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);

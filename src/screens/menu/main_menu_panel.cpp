@@ -12,6 +12,7 @@
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "progression/customization/panel/customization_panel.h"
 #include "progression/energy/energy_controller.h"
 #include "progression/quests/quest_controller.h"
 #include "progression/upgrades/upgrade_controller.h"
@@ -89,6 +90,7 @@ void MainMenuPanel::Describe(engine::Fields& fields) {
     fields.Required("questButtons", _questButtons);
     fields.Required("upgradeButtons", _upgradeButtons);
     fields.Required("leaderboardButtons", _leaderboardButtons);
+    fields.Required("customizationButtons", _customizationButtons);
 }
 
 void MainMenuPanel::OnLoaded() {
@@ -103,6 +105,10 @@ void MainMenuPanel::OnLoaded() {
         Nav::Panel()->ChangePanel(std::make_shared<UpgradePanelParams>(UpgradeController::Enumerate(levels)));
     });
     onClick(_questButtons, [] { Nav::Panel()->ChangePanel(std::make_shared<QuestPanelParams>()); });
+    onClick(_customizationButtons, [] {
+        Nav::Panel()->ChangePanel(
+            std::make_shared<progression::CustomizationPanelParams>(player::CustomizationTypes::Hat, 1));
+    });
     onClick(_leaderboardButtons, [] {
         leaderboards::KivRewardsController::NotifyRewards();
         Nav::Popup()->Register(std::make_shared<leaderboards::LeaderboardPopupParams>());

@@ -77,6 +77,7 @@ private:
     Buttons _questButtons;
     Buttons _upgradeButtons;
     Buttons _leaderboardButtons;
+    Buttons _customizationButtons;
 
     // Taken from the chosen layout; empty until there is one.
     engine::Ref<engine::Object> _questButtonContainer;

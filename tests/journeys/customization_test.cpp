@@ -1,0 +1,126 @@
+#include "characters/body/player_body_behaviour.h"
+#include "characters/character_behaviour.h"
+#include "engine/ui/image.h"
+#include "match/field/game_field_behaviour.h"
+#include "match/scene_controller.h"
+#include "progression/customization/customization_controller.h"
+#include "progression/customization/panel/customization_elements.h"
+#include "support/game/game_test.h"
+
+namespace quendrix {
+namespace {
+
+using progression::CustomizationBaseElement;
+
+constexpr int kBeanie = 30;
+constexpr int kBeret = 5;
+
+class CustomizationJourney : public support::GameTest {
+protected:
+    CustomizationJourney() {
+        Setting("enableQuests", false);
+        Setting("leaderboardEnabled", false);
+    }
+
+    void LaunchWith(float coins) {
+        Launch([=](PlayerData& record) {
+            record.SetLevel(5);
+            record.SetIncomeUpgradeLevel(1);
+            record.SetCurrencyAmount(coins);
+            record.SetPlayerTournamentTeam("brazil");
+            record.SetPlayerTournamentTeamSelected(true);
+        });
+        RunFor(1);
+    }
+
+    void OpenTheScreen() {
+        Tap("MainMenuPanel/Customize");
+        WaitForPanel("CustomizationPanel");
+        RunFor(1);
+    }
+
+    static CustomizationBaseElement& Cell(int id) {
+        for (auto* cell : engine::Scene::FindAll<CustomizationBaseElement>()) {
+            if (cell->Id == id) {
+                return *cell;
+            }
+        }
+        throw std::runtime_error("no cell of item " + std::to_string(id));
+    }
+    void TapIn(CustomizationBaseElement& cell, const std::string& part) {
+        Hand().Tap(*cell.GetObject().Find(part));
+        RunFor(0.5);
+    }
+
+    static bool BadgeShown() {
+        return support::PlayerHand::Find("Customize/Badge").GetComponent<engine::Image>()->IsEnabled();
+    }
+    static std::string MenuHat() {
+        return match::SceneController::Instance()->CustomizablePlayer()->Body()->HatTransform()->Name();
+    }
+};
+
+TEST_F(CustomizationJourney, ABoughtHatIsWornInTheNextMatchAndAfterARestart) {
+    LaunchWith(1500);
+    EXPECT_TRUE(BadgeShown());
+    OpenTheScreen();
+    Snapshot("customization-hats");
+    EXPECT_TRUE(Cell(1).IsSelected());
+    EXPECT_TRUE(IsShown("Worn"));
+
+    TapIn(Cell(kBeanie), "Card");
+    EXPECT_EQ(Record().TryHatId(), kBeanie);
+    EXPECT_EQ(MenuHat(), "Beanie");
+    TapIn(Cell(kBeanie), "Buy");
+    Snapshot("customization-bought");
+    EXPECT_EQ(Record().CurrentHat(), kBeanie);
+    EXPECT_EQ(Record().CurrencyAmount(), 500);
+    EXPECT_TRUE(Record().UnlockedHats().Contains(kBeanie));
+
+    Tap("CustomizationPanel/Home");
+    WaitForMenu();
+    EXPECT_EQ(MenuHat(), "Beanie");
+    EXPECT_FALSE(BadgeShown());
+    KickOff();
+    const auto& human = *match::SceneController::Instance()->CurrentGameField()->Players()[0];
+    EXPECT_EQ(human.Body()->HatTransform()->Name(), "Beanie");
+    Restart();
+    EXPECT_EQ(Record().CurrentHat(), kBeanie);
+    EXPECT_EQ(MenuHat(), "Beanie");
+}
+
+TEST_F(CustomizationJourney, LeavingUndoesATryOnAndAnOwnedItemIsWornWithItsButton) {
+    LaunchWith(100);
+    Record().UnlockedHats().Add(kBeret);
+    OpenTheScreen();
+    TapIn(Cell(kBeret), "Card");
+    EXPECT_EQ(MenuHat(), "Beret");
+    EXPECT_TRUE(IsShown("Wear"));
+    TapIn(Cell(kBeanie), "Card");
+    EXPECT_EQ(MenuHat(), "Beanie");
+    EXPECT_FALSE(IsShown("Wear"));
+    Tap("CustomizationPanel/Home");
+    WaitForMenu();
+    EXPECT_EQ(MenuHat(), "Cap");
+    EXPECT_EQ(Record().TryHatId(), -1);
+
+    OpenTheScreen();
+    TapIn(Cell(kBeret), "Card");
+    TapIn(Cell(kBeret), "Wear");
+    EXPECT_EQ(Record().CurrentHat(), kBeret);
+    Tap("CustomizationPanel/Jerseys");
+    RunFor(1);
+    Snapshot("customization-jerseys");
+    Tap("CustomizationPanel/Stadiums");
+    RunFor(1);
+    Snapshot("customization-stadiums");
+    Tap("CustomizationPanel/Packs");
+    RunFor(1);
+    Snapshot("customization-packs");
+    Tap("CustomizationPanel/Home");
+    WaitForMenu();
+    EXPECT_EQ(MenuHat(), "Beret");
+}
+
+} // namespace
+} // namespace quendrix
