@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "gm_client/identity/idfa_controller.h"
 #include "leaderboards/screens/leaderboard_scroller_element.h"
+#include "match/game_controller.h"
 #include "navigation/nav.h"
 #include "progression/energy/energy_controller.h"
 #include "standins/dialogs/local_rating_prompt.h"
@@ -146,6 +147,33 @@ TEST_P(LanguageJourney, ItsNoticesFit) {
     Tap("MainMenuPanel/Play");
     WaitForPopup("EnergyPopup");
     Look("energy");
+}
+
+TEST_P(LanguageJourney, ItsCoinRushFits) {
+    Setting("crEnabled", true);
+    Setting("enableQuests", false);
+    Setting("leaderboardEnabled", false);
+    Setting("upgradeLevelRequirement", 9);
+    Launch([](PlayerData& record) {
+        record.SetLevel(5);
+        record.SetWinCountAtCurrentLevel(match::GameController::Instance()->GetRequiredWinCountForLevel(5) - 1);
+    });
+    KickOff();
+    Win();
+    WaitForPopup("UnlockPopup", 30);
+    Look("level-up");
+    while (Popup() == "UnlockPopup") {
+        Tap("UnlockPopup/Close");
+        RunFor(1);
+    }
+    WaitFor(
+        "the offer of a run", [] { return IsShown("GameOverPanel/CoinRush"); }, 30);
+    Look("coinrush-offer");
+    Tap("GameOverPanel/CoinRush");
+    WaitForPanel("CoinRushPanel");
+    Look("coinrush", 0.6);
+    WaitForPanel("CoinRushOverPanel", 90);
+    Look("coinrush-result", 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageJourney,
