@@ -23,8 +23,8 @@ namespace quendrix::progression {
 
 void AddComponentTypes(engine::ComponentTypes& types) {
     types.Add<CustomizationController, TournamentCountryFlagsController, TournamentTeamUniformController>();
-    types.Add<CustomizationPanel, FullPurchaseCustomizationItem, CustomizationPackDisplayerElement,
-              CustomizationNotificationElement, UpgradeToggleElement>();
+    types.Add<CustomizationPanel, CustomizationElement, CustomizationTestElement, FullPurchaseCustomizationItem,
+              CustomizationPackDisplayerElement, CustomizationNotificationElement, UpgradeToggleElement>();
     types.Add<EnergyBarElementBehaviour, EnergyController, EnergyRewardButtonElement>();
     types.Add<LootboxController>();
     types.Add<QuestController>();

@@ -1,6 +1,8 @@
 #include "characters/body/player_body_behaviour.h"
 #include "characters/character_behaviour.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "match/field/game_field_behaviour.h"
 #include "match/scene_controller.h"
 #include "progression/customization/customization_controller.h"
@@ -49,6 +51,15 @@ protected:
     }
     void TapIn(CustomizationBaseElement& cell, const std::string& part) {
         Hand().Tap(*cell.GetObject().Find(part));
+        RunFor(0.5);
+    }
+
+    /// Scrolls the grid until the whole cell is in view.
+    void Reveal(CustomizationBaseElement& cell) {
+        auto& grid = *support::PlayerHand::Find("ItemGrid").GetComponent<engine::ScrollView>();
+        const float below = grid.Viewport().WorldRect().min.y -
+                            cell.GetObject().GetComponent<engine::RectTransform>()->WorldRect().min.y;
+        grid.SetOffset(grid.Offset() + below + 40);
         RunFor(0.5);
     }
 
@@ -120,6 +131,30 @@ TEST_F(CustomizationJourney, LeavingUndoesATryOnAndAnOwnedItemIsWornWithItsButto
     Tap("CustomizationPanel/Home");
     WaitForMenu();
     EXPECT_EQ(MenuHat(), "Beret");
+}
+
+class VideoItems : public CustomizationJourney {
+protected:
+    VideoItems() { Setting("lootboxEnabled", false); }
+};
+
+TEST_F(VideoItems, AVideoStillUnlocksItsItemAfterAnAbortedOne) {
+    constexpr int kMohawk = 8;
+    LaunchWith(100);
+    OpenTheScreen();
+    CustomizationBaseElement& cell = Cell(kMohawk);
+    Reveal(cell);
+    Snapshot("customization-video-items");
+    ASSERT_TRUE(cell.GetObject().Find("Watch")->IsActiveSelf());
+    Hand().Tap(*cell.GetObject().Find("Watch"));
+    Tap("Advert/Close");
+    RunFor(1);
+    EXPECT_FALSE(Record().UnlockedHats().Contains(kMohawk));
+    Hand().Tap(*cell.GetObject().Find("Watch"));
+    FinishVideo();
+    EXPECT_TRUE(Record().UnlockedHats().Contains(kMohawk));
+    EXPECT_EQ(Record().CurrentHat(), kMohawk);
+    EXPECT_FALSE(cell.GetObject().Find("Watch")->IsActiveSelf());
 }
 
 } // namespace

@@ -157,6 +157,22 @@ TEST_F(LevelUpsWithoutLootboxes, TwoUnlocksShowOneAfterTheOtherEvenUnderADoubleT
     EXPECT_TRUE(Record().UnlockedUniforms().Contains(30));
 }
 
+TEST_F(LevelUpsWithoutLootboxes, TheShopButtonOpensTheItemsTab) {
+    Setting("unlockPopupShopEnabled", true);
+    KickOffBeforeLevelUp(5);
+    Win();
+    WaitForPopup("UnlockPopup", 30);
+    RunFor(1);
+    Snapshot("unlock-shop");
+    Tap("UnlockPopup/Shop");
+    WaitForPanel("CustomizationPanel");
+    EXPECT_TRUE(support::PlayerHand::Find("Jerseys/Active").IsActiveSelf());
+    WaitForPopup("UnlockPopup");
+    Tap("UnlockPopup/Use");
+    WaitForPopup("");
+    EXPECT_EQ(Record().CurrentBall(), 27);
+}
+
 TEST_F(LevelUpsWithoutLootboxes, ALevelThatUnlocksNothingPaysCoinsAsItsPopupOpens) {
     KickOffBeforeLevelUp(3, 100);
     Win();

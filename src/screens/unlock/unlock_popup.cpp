@@ -79,7 +79,7 @@ void UnlockPopup::Open(const navigation::PopupParamsPtr& params) {
         ClaimCoins();
     }
     const bool shop = player::GameConfig::Instance().UnlockPopupShopEnabled;
-    _shopButton->SetActive(shop, {}, /*animate=*/false);
+    _shopButton->GetObject().SetActive(shop);
     _longBackground->SetActive(shop);
     _shortBackground->SetActive(!shop);
 }

@@ -1,6 +1,7 @@
 #include "progression/customization/panel/customization_elements.h"
 
 #include "ads/buttons/rewarded_button_elements.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/values/number_text.h"
@@ -106,6 +107,92 @@ void CustomizationBaseElement::Obtain() {
     items.UnlockItem(*_asset, ItemUnlockReason::Purchase);
     Unlocked = true;
     items.ChangeSelectedItem(*_asset, /*customizationViewActive=*/true, /*packItem=*/false);
+}
+
+void CustomizationElement::Selected(bool selected) {
+    if (SelectedImage) {
+        SelectedImage->GetObject().SetActive(selected);
+    }
+    _isSelected = selected;
+}
+
+void CustomizationElement::UpdateView() const {
+    constexpr float kGrey = 100.0F / 255;
+    ItemImage->SetColor(Unlocked ? engine::Color(1, 1, 1, 1) : engine::Color(kGrey, kGrey, kGrey, 1));
+    LockImage->GetObject().SetActive(!Unlocked && RequirementType != progression::RequirementType::Coin);
+}
+
+void CustomizationElement::ToggleLockContainer(bool state) {
+    LockImage->GetObject().SetActive(state);
+}
+
+void CustomizationTestElement::Describe(engine::Fields& fields) {
+    CustomizationBaseElement::Describe(fields);
+    fields.Required("selectedContainer", _selectedContainer);
+    fields.Required("lockedContainer", _lockedContainer);
+    fields.Required("equipContainer", _equipContainer);
+    fields.Required("buyContainer", _buyContainer);
+    fields.Required("equippedIconObject", _equippedIconObject);
+    fields.Required("buyButton", _buyButton);
+    fields.Required("blackenedImage", _blackenedImage);
+    fields.Required("buyButtonShadowImage", _buyButtonShadowImage);
+    fields.Required("requirementText", _requirementText);
+    fields.Required("priceText", _priceText);
+}
+
+void CustomizationTestElement::OnLoaded() {
+    CustomizationBaseElement::OnLoaded();
+    _buyButton->Clicked().Subscribe(this, &CustomizationTestElement::OnBuyClicked);
+    player::StatKeys::CurrencyAmount.Changed().Subscribe(this, &CustomizationTestElement::OnCoinChanged);
+}
+
+void CustomizationTestElement::ToggleLockContainer(bool locked) {
+    _lockedContainer->SetActive(locked);
+    _requirementText->SetText(ItemLevelRequirement());
+}
+
+void CustomizationTestElement::ToggleBuyContainer(bool buy) {
+    _buyContainer->SetActive(buy);
+    OnCoinChanged();
+    _priceText->SetText(engine::FormatN0(Cost));
+}
+
+void CustomizationTestElement::OnCoinChanged() {
+    const bool affordable = PlayerData::Instance().CurrencyAmount() >= static_cast<float>(Cost);
+    _buyButton->SetInteractable(affordable);
+    _blackenedImage->GetObject().SetActive(!affordable);
+    _buyButtonShadowImage->GetObject().SetActive(affordable);
+}
+
+void CustomizationTestElement::ToggleContainers(bool state) {
+    for (engine::Object* container : {_selectedContainer.Get(), _lockedContainer.Get(), _equipContainer.Get(),
+                                      _buyContainer.Get(), _equippedIconObject.Get()}) {
+        container->SetActive(state);
+    }
+}
+
+std::string CustomizationTestElement::ItemLevelRequirement() const {
+    const std::string term = "InGameTextsFetch/NewRequirementText";
+    if (engine::Localization::Terms(engine::Localization::LanguageCode()).contains(term)) {
+        return engine::Localization::CurrentCulture().ToUpper(
+            engine::Localization::Translate(term, {{"Level", std::to_string(Level)}}));
+    }
+    return "LVL " + std::to_string(Level);
+}
+
+void CustomizationTestElement::OnBuyClicked() {
+    if (!Unlocked && PlayerData::Instance().CurrencyAmount() >= static_cast<float>(Cost)) {
+        match::GameController::Instance()->RemoveCoin(static_cast<float>(Cost));
+        Obtain();
+        ToggleSelectedContainer(true);
+        ToggleEquippedIconObject(true);
+        ToggleEquipContainer(false);
+        ToggleLockContainer(false);
+        ToggleBuyContainer(false);
+        CustomizationBaseElement::OnBuyClicked();
+    } else {
+        CannotBuyItem();
+    }
 }
 
 void FullPurchaseCustomizationItem::Describe(engine::Fields& fields) {

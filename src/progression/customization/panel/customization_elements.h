@@ -80,6 +80,60 @@ private:
     const CustomizationItemData* _asset = nullptr;
 };
 
+/// The first cell, which only shows its item, a lock and a selected picture: it has nothing to buy, wear or watch.
+class CustomizationElement final : public CustomizationBaseElement {
+public:
+    void Selected(bool selected);
+    /// Greys a locked item, and shows the lock unless coins buy it.
+    void UpdateView() const;
+
+    bool IsSelected() const override { return _isSelected; }
+    void ToggleSelectedContainer(bool state) override { Selected(state); }
+    void ToggleEquippedIconObject(bool /*state*/) override {}
+    void ToggleEquipContainer(bool /*state*/) override {}
+    void ToggleLockContainer(bool state) override;
+    void ToggleBuyContainer(bool /*state*/) override {}
+    void ToggleAdContainer(bool /*state*/) override {}
+
+private:
+    bool _isSelected = false;
+};
+
+/// The cell that is bought with coins only: it has no advert to offer.
+class CustomizationTestElement final : public CustomizationBaseElement {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void ToggleSelectedContainer(bool state) override { _selectedContainer->SetActive(state); }
+    void ToggleEquippedIconObject(bool state) override { _equippedIconObject->SetActive(state); }
+    void ToggleEquipContainer(bool state) override { _equipContainer->SetActive(state); }
+    void ToggleLockContainer(bool locked) override;
+    void ToggleBuyContainer(bool buy) override;
+    void ToggleAdContainer(bool /*state*/) override {}
+    void ToggleContainers(bool state);
+    void OnBuyClicked() override;
+    /// "LVL 12", or the translation that names the level.
+    std::string ItemLevelRequirement() const;
+
+    bool Owned = false;
+
+private:
+    void OnLoaded() override;
+    /// The buy button follows the coins, without a rebuild of the screen.
+    void OnCoinChanged();
+
+    engine::Ref<engine::Object> _selectedContainer;
+    engine::Ref<engine::Object> _lockedContainer;
+    engine::Ref<engine::Object> _equipContainer;
+    engine::Ref<engine::Object> _buyContainer;
+    engine::Ref<engine::Object> _equippedIconObject;
+    engine::Ref<navigation::ButtonElement> _buyButton;
+    engine::Ref<engine::Image> _blackenedImage;
+    engine::Ref<engine::Image> _buyButtonShadowImage;
+    engine::Ref<engine::Label> _requirementText;
+    engine::Ref<engine::Label> _priceText;
+};
+
 /// The cell that is bought with coins, or unlocked with a video.
 class FullPurchaseCustomizationItem final : public CustomizationBaseElement {
 public:
