@@ -80,17 +80,22 @@ CoinRushController::~CoinRushController() {
 int CoinRushController::KnockOutCoinBonus(int playerLevel) {
     const GameConfig& config = GameConfig::Instance();
     const int level = playerLevel - 1 >= 1 ? playerLevel - 1 : 1;
-    const float win = match::GameController::CalculateCoinRewardForWin(level);
-    const float spawnInterval = config.CrSpawnInterval;
+    return KnockOutCoinBonus(match::GameController::CalculateCoinRewardForWin(level), config.CrMatchDuration,
+                             config.CrSpawnInterval, config.CrWaveBotCount, config.CrLevelCoinScaler);
+}
+
+int CoinRushController::KnockOutCoinBonus(float winReward, float matchDuration, float spawnInterval, int waveBotCount,
+                                          float levelCoinScaler) {
+    // Settings that give a run no bots pay the default reward.
     if (!(spawnInterval > 0)) {
         return 0;
     }
-    const int waves = static_cast<int>(RoundHalfToEven(config.CrMatchDuration / spawnInterval));
-    const int bots = config.CrWaveBotCount * waves;
+    const int waves = static_cast<int>(RoundHalfToEven(matchDuration / spawnInterval));
+    const int bots = waveBotCount * waves;
     if (bots <= 0) {
         return 0;
     }
-    return static_cast<int>(RoundHalfToEven(win * config.CrLevelCoinScaler / static_cast<float>(bots)));
+    return static_cast<int>(RoundHalfToEven(winReward * levelCoinScaler / static_cast<float>(bots)));
 }
 
 std::pair<match::TeamData, match::TeamData> CoinRushController::PrepareUniforms() {

@@ -40,6 +40,9 @@ public:
     /// The coins that a knock-out pays to a player of this level: the run pays `CrLevelCoinScaler` times the win
     /// reward of the level before when every bot is knocked over. 0 when the settings give a run no bots.
     static int KnockOutCoinBonus(int playerLevel);
+    /// The same from a win reward and the run's settings.
+    static int KnockOutCoinBonus(float winReward, float matchDuration, float spawnInterval, int waveBotCount,
+                                 float levelCoinScaler);
 
     void StartMatch();
     /// Every knock-out counts, whoever the two are.
