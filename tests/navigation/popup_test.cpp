@@ -1,5 +1,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "navigation/buttons/view_trigger_button.h"
 #include "navigation/content/demo_views.h"
 #include "navigation/navigation_fixture.h"
 #include "navigation/panels/panel_animations_handler.h"
@@ -58,6 +59,10 @@ public:
         return !Find("Popups/Blocker").IsActiveSelf() && !Find("Popups/Background").IsActiveSelf();
     }
     SlowPopup& Slow() { return dynamic_cast<SlowPopup&>(popups.GetPopupView("Slow")); }
+    /// Asks for the popup by a tap on a button that names it.
+    void TapToOpen(const std::string& contentType) {
+        Tap(Place("{template: ui/plain_button, ViewTriggerButton: {contentType: " + contentType + "}}"));
+    }
 
     PopupManager& popups = *Nav::Popup();
 };
@@ -152,7 +157,7 @@ TEST_F(PopupTest, AnUnknownPopupDoesNotStallTheList) {
 }
 
 TEST_F(PopupTest, AnAsyncPopupAppearsOnceItsContentIsReady) {
-    popups.Register("Slow");
+    TapToOpen("Slow");
     RunFor(5);
     EXPECT_TRUE(Nav::Overlay()->CompareActiveContentType("LoadingOverlay"));
     EXPECT_FALSE(Slow().GetObject().IsActiveSelf());
@@ -165,7 +170,7 @@ TEST_F(PopupTest, AnAsyncPopupAppearsOnceItsContentIsReady) {
 
 TEST_F(PopupTest, ARefusedAsyncPopupMakesWayAndLeavesTheDimmingIntact) {
     Slow().allowed = false;
-    popups.Register("Slow");
+    TapToOpen("Slow");
     RunFor(1);
     EXPECT_THAT(Notes(), ElementsAre("opening Slow", "closed Slow"));
     EXPECT_TRUE(ScreenIsFree());
