@@ -21,6 +21,7 @@ CharacterBehaviour& PlayerFactory::CreateCharacter(const TeamData& team, Side si
 std::vector<engine::Ref<CharacterBehaviour>> PlayerFactory::CreateTeam(const TeamData& team, Side side,
                                                                        bool /*hasPlayer*/, int teamSize) {
     std::vector<engine::Ref<CharacterBehaviour>> characters;
+    characters.reserve(teamSize);
     for (int index = 0; index < teamSize; ++index) {
         characters.emplace_back(&CreateCharacter(team, side, /*pool=*/true));
     }

@@ -96,7 +96,7 @@ engine::Routine Registry::SavePlayerStatsCoroutine(double waitTime) {
 
 } // namespace
 
-void PlayerStats::Initialize(StatTable& stats, std::shared_ptr<PlayerDataServer> server, bool forceLocal) {
+void PlayerStats::Initialize(StatTable& stats, const std::shared_ptr<PlayerDataServer>& server, bool forceLocal) {
     auto& registry = engine::State<Registry>();
     registry.playerDataWillBeOverridenByRemote = false;
     registry.stats = &stats;

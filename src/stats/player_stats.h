@@ -25,7 +25,7 @@ public:
     ///
     /// Unless `forceLocal` is set or the server keeps no player data, loading waits for the client and merges the
     /// server's copy first.
-    static void Initialize(StatTable& stats, std::shared_ptr<PlayerDataServer> server = nullptr,
+    static void Initialize(StatTable& stats, const std::shared_ptr<PlayerDataServer>& server = nullptr,
                            bool forceLocal = true);
 
     static bool HasStat(std::string_view statKey) { return Table().Contains(statKey); }

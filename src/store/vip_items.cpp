@@ -66,6 +66,7 @@ const VipPackData* VipItems::GetVipItemById(std::string_view id) const {
 
 std::vector<const VipPackData*> VipItems::GetVipItems(std::string_view primaryRegion) const {
     std::vector<const VipPackData*> packs;
+    packs.reserve(_nonRegional.size() + _regional.size() + 1);
     for (const VipPackData& pack : _nonRegional) {
         packs.push_back(&pack);
     }

@@ -1,5 +1,7 @@
 #include "engine/animation/clip.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace quendrix::engine {
@@ -166,7 +168,7 @@ private:
 
     float TimeOf(const Field& member) const {
         const auto time = DecodeKey<float>(member);
-        if (!(time >= 0 && time <= _clip.length)) {
+        if (std::isnan(time) || time < 0 || time > _clip.length) {
             member.Fail(fmt::format("{} s is outside the clip's {} s", time, _clip.length));
         }
         return time;

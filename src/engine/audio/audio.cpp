@@ -54,7 +54,7 @@ PlayResult StartVoice(const std::string& name, const Object* follows) {
               .position = follows != nullptr ? std::optional(follows->Position()) : std::nullopt});
     State<Mixer>().Start(voice);
 
-    const PlayResult result{name, voice->position, State<Mixer>().Level(*voice) > 0};
+    PlayResult result{name, voice->position, State<Mixer>().Level(*voice) > 0};
     Audio::Played().Raise(result);
     return result;
 }

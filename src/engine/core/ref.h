@@ -13,7 +13,8 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked& /*other*/) {}
-    Tracked& operator=(const Tracked& /*other*/) { return *this; }
+    // Assignment keeps this object's own identity, so a self-assignment has nothing to undo.
+    Tracked& operator=(const Tracked& /*other*/) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked() = default;
 
     /// A positive number that nothing else in this application ever has. It says nothing about age.

@@ -84,7 +84,7 @@ public:
 private:
     void Advance() {
         // Tweens that callbacks start join the end of the list, and wait for the next frame.
-        for (size_t index = 0, count = _runs.size(); index < count; ++index) {
+        for (size_t index = 0, count = _runs.size(); index < count; ++index) { // NOLINT(modernize-loop-convert)
             Tween::Run& run = *_runs[index];
             if (run.IsActive() && !Guarded([&] { run.Advance(); })) {
                 run.over = true;

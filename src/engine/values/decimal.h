@@ -29,7 +29,7 @@ public:
     Decimal operator*(Decimal other) const;
     /// By value: 1.0 equals 1.00.
     std::weak_ordering operator<=>(const Decimal& other) const;
-    bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
+    bool operator==(const Decimal& other) const { return std::is_eq(*this <=> other); }
 
 private:
     std::int64_t _units = 0;

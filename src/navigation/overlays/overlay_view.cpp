@@ -6,10 +6,10 @@ namespace quendrix::navigation {
 
 void OverlayView::OpenOverlay(OverlayParamsPtr params) {
     StopAnimation();
-    _overlayParams = params;
-    Open(params);
+    _overlayParams = std::move(params);
+    Open(_overlayParams);
     SetCloseButtonVisibility(false);
-    if (params->AnimationEnabled) {
+    if (_overlayParams->AnimationEnabled) {
         AnimateOpening();
     } else {
         GetObject().SetLocalScale(engine::Vec3(1));

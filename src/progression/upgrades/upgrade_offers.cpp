@@ -52,7 +52,7 @@ float PriceOf(const UpgradeKind& kind, int level) {
 
 /// `step` gives the offer that follows, or nothing when the player cannot pay.
 UpgradeDelegate MethodOf(std::function<std::optional<UpgradeData>(const UpgradeData&)> step) {
-    return [step = std::move(step)](UpgradeData upgrade, const UpgradeOperationHandler& onComplete) {
+    return [step = std::move(step)](const UpgradeData& upgrade, const UpgradeOperationHandler& onComplete) {
         // A listener may replace the offer that holds this very function.
         const auto take = step;
         const std::optional<UpgradeData> next = take(upgrade);
@@ -124,6 +124,7 @@ UpgradeData TrackOffer(const Track& track, const GameUpgrades& upgrades, bool fr
 
 std::vector<UpgradeData> SingleOffers(const GameUpgrades& upgrades, bool free) {
     std::vector<UpgradeData> offers;
+    offers.reserve(std::size(kUpgradeKinds));
     for (const UpgradeKind* kind : kUpgradeKinds) {
         offers.push_back(SingleOffer(*kind, upgrades, free));
     }
@@ -151,6 +152,7 @@ std::vector<UpgradeData> UpgradeController::EnumerateForProfile(const GameUpgrad
 
 std::vector<UpgradeData> UpgradeController::EnumerateNewUpgrades(const GameUpgrades& upgrades, bool free) {
     std::vector<UpgradeData> offers;
+    offers.reserve(std::size(kTracks));
     for (const Track& track : kTracks) {
         offers.push_back(TrackOffer(track, upgrades, free));
     }

@@ -180,6 +180,7 @@ void ParticleSystem::Submit(View& view) const {
 void ParticleSystem::Paint(DrawList& list, const Color& tint) const {
     const Geometry quads = Quads(Mat4(1), kNoRotation);
     std::vector<DrawVertex> vertices;
+    vertices.reserve(quads.vertices.size());
     for (const MeshVertex& vertex : quads.vertices) {
         vertices.push_back({vertex.position, vertex.uv, vertex.color * _style.material.color * tint});
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/input/hit_test.h"
 
+#include <ranges>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/hierarchy.h"
 #include "engine/ui/layout/layout.h"
@@ -32,11 +34,11 @@ Object* Foremost(Object& object, const Vec2& point) {
 Object* HitTest(const Vec2& screenPoint) {
     Layout::Flush();
     const std::vector<const Canvas*> canvases = Canvas::Sorted();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if ((*canvas)->IsInWorld() || !(*canvas)->TakesTaps()) {
+    for (const Canvas* canvas : std::views::reverse(canvases)) {
+        if (canvas->IsInWorld() || !canvas->TakesTaps()) {
             continue;
         }
-        if (Object* hit = Foremost((*canvas)->GetObject(), screenPoint)) {
+        if (Object* hit = Foremost(canvas->GetObject(), screenPoint)) {
             return hit;
         }
     }
