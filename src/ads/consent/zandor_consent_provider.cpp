@@ -48,7 +48,8 @@ void ZandorConsentProvider::DoAfterConsent(std::function<void(bool consented)> a
     if (Status() != ConsentStatus::Unknown) {
         action(Status() == ConsentStatus::Consented);
     } else {
-        foundation::RunOnceWhenReady(false, ConsentStatusChanged(), [action] { DoAfterConsent(action); });
+        foundation::RunOnceWhenReady(false, ConsentStatusChanged(),
+                                     [action = std::move(action)] { DoAfterConsent(action); });
     }
 }
 
@@ -59,8 +60,8 @@ bool ZandorConsentProvider::IsConsentRequired() {
 
 void ZandorConsentProvider::RequestConsent(std::function<void(bool consented)> decided,
                                            std::function<void(const ConsentException&)> failed) {
-    const auto unlessFailed = [failed](std::function<void()> next) {
-        return [failed, next](const std::optional<ConsentForm::Error>& error) {
+    const auto unlessFailed = [failed = std::move(failed)](std::function<void()> next) {
+        return [failed, next = std::move(next)](const std::optional<ConsentForm::Error>& error) {
             if (error) {
                 failed(ConsentException(error->code, error->message));
             } else {
@@ -68,7 +69,7 @@ void ZandorConsentProvider::RequestConsent(std::function<void(bool consented)> d
             }
         };
     };
-    const auto formClosed = unlessFailed([decided] { decided(!IsConsentRequired()); });
+    const auto formClosed = unlessFailed([decided = std::move(decided)] { decided(!IsConsentRequired()); });
     Form().UpdateConsentInformation(/*underAgeOfConsent=*/false,
                                     unlessFailed([formClosed] { Form().ShowFormIfRequired(formClosed); }));
 }

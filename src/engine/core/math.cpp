@@ -68,7 +68,7 @@ Quat Euler(const Vec3& degrees) {
 
 Vec3 EulerAngles(const Quat& rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 forward = axes[2];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     Vec3 radians{std::atan2(-forward.y, level), 0, 0};
     if (level > 1e-4F) {

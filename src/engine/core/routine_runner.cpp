@@ -40,7 +40,7 @@ public:
 private:
     void ResumeDue(Phase phase) {
         // By index: a step may start more routines.
-        for (std::size_t index = 0, count = _runs.size(); index < count; ++index) {
+        for (std::size_t index = 0, count = _runs.size(); index < count; ++index) { // NOLINT(modernize-loop-convert)
             Run& run = *_runs[index];
             if (run.running && run.phase == phase && !Guarded([&] { ResumeIfDue(run); })) {
                 run.running = false;

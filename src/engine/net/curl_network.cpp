@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -80,7 +81,7 @@ public:
         }
         _headers = curl_slist_append(_headers, "Expect:");
         for (const auto& [name, value] : request.headers) {
-            _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
+            _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, _headers);
         Begin(request.url, std::lround(std::ceil(request.timeoutSeconds * 1000)));

@@ -60,7 +60,7 @@ Vec3 NearestBetweenSegments(const Shape& first, const Shape& second) {
 Separation SeparateSegmentFromBox(const Shape& rounded, const Shape& box) {
     const auto at = [&](float along) { return SeparateFromBox(rounded.center + rounded.half * along, box); };
     const auto slope = [&](const Separation& separation) { return glm::dot(separation.normal, rounded.half); };
-    if (const Separation start = at(-1); slope(start) >= 0) {
+    if (Separation start = at(-1); slope(start) >= 0) {
         return start;
     }
     Separation nearest = at(1);

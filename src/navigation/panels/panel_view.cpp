@@ -21,7 +21,7 @@ engine::Tween Fade(engine::Image& cover, float alpha) {
 
 } // namespace
 
-void PanelView::OpenPanel(PanelParamsPtr params) {
+void PanelView::OpenPanel(const PanelParamsPtr& params) {
     _panelParams = params;
     _closing = false;
     Open(params);

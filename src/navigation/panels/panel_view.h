@@ -19,7 +19,7 @@ public:
     void SetNextTransitionType(PanelTransitionType transitionType) { _nextTransitionType = transitionType; }
 
     /// `Open`, the opening transition, then `OnOpened`.
-    void OpenPanel(PanelParamsPtr params);
+    void OpenPanel(const PanelParamsPtr& params);
     /// The closing transition, then `Close`. Ignored while that transition runs.
     void ClosePanel();
 

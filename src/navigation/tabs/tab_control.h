@@ -25,6 +25,7 @@ public:
     std::vector<engine::Ref<T>> Initialize(int count, const engine::Template& panelTemplate) {
         Build(count, panelTemplate);
         std::vector<engine::Ref<T>> panels;
+        panels.reserve(_entries.size());
         for (const TabControlEntry& entry : _entries) {
             panels.emplace_back(entry.Panel->GetComponent<T>());
         }
