@@ -58,6 +58,12 @@ TEST_P(LanguageJourney, NoScreenClipsItsTextsOrShowsAKey) {
     Tap("UpgradePanel/Home");
     WaitForMenu();
 
+    Tap("MainMenuPanel/Customize");
+    WaitForPanel("CustomizationPanel");
+    Look("style");
+    Tap("CustomizationPanel/Home");
+    WaitForMenu();
+
     Tap("SettingsMenu/Settings");
     Look("settings");
     Tap("SettingsMenu/Language");
@@ -105,6 +111,16 @@ TEST_P(LanguageJourney, TheFirstMatchTeachesInIt) {
     WaitFor(
         "the hint to steer", [] { return IsShown("DragHint"); }, 5);
     Look("drag-hint", 0.2);
+}
+
+TEST_P(LanguageJourney, TheOtherMenuFits) {
+    Setting("newMenu", false);
+    Setting("newUpgradeSystemEnabled", true);
+    Launch([](PlayerData& record) {
+        record.SetLevel(5);
+        record.SetCurrencyAmount(12500);
+    });
+    Look("menu-upgrades");
 }
 
 TEST_P(LanguageJourney, ItsNoticesFit) {
