@@ -7,6 +7,7 @@
 #include "match/scene_controller.h"
 #include "progression/customization/customization_controller.h"
 #include "progression/customization/panel/customization_elements.h"
+#include "progression/customization/panel/customization_pack_displayer_element.h"
 #include "support/game/game_test.h"
 
 namespace quendrix {
@@ -131,6 +132,35 @@ TEST_F(CustomizationJourney, LeavingUndoesATryOnAndAnOwnedItemIsWornWithItsButto
     Tap("CustomizationPanel/Home");
     WaitForMenu();
     EXPECT_EQ(MenuHat(), "Beret");
+}
+
+TEST_F(CustomizationJourney, AWornPackNamesItsBonusUntilASingleItemReplacesIt) {
+    LaunchWith(100);
+    Record().UnlockedPacks().Add("quendrix2_eq_us");
+    Record().UnlockedHats().Add(kBeret);
+    OpenTheScreen();
+    EXPECT_FALSE(IsShown("CustomizationPanel/Bonus"));
+    Tap("CustomizationPanel/Packs");
+    RunFor(1);
+    auto cards = engine::Scene::FindAll<progression::CustomizationPackDisplayerElement>();
+    const auto us = std::ranges::find(cards, std::string("quendrix2_eq_us"),
+                                      &progression::CustomizationPackDisplayerElement::ProductId);
+    ASSERT_NE(us, cards.end());
+    Hand().Tap((*us)->GetObject());
+    RunFor(0.5);
+    Hand().Tap(*(*us)->GetObject().Find("Use"));
+    RunFor(1);
+    Snapshot("customization-pack-worn");
+    EXPECT_EQ(Record().CurrentPack(), "quendrix2_eq_us");
+    EXPECT_TRUE(IsShown("CustomizationPanel/Bonus"));
+    EXPECT_THAT(Text("CustomizationPanel/Bonus/Text"), ::testing::HasSubstr("%"));
+
+    Tap("CustomizationPanel/Hats");
+    RunFor(1);
+    TapIn(Cell(kBeret), "Card");
+    TapIn(Cell(kBeret), "Wear");
+    EXPECT_EQ(Record().CurrentPack(), "");
+    EXPECT_FALSE(IsShown("CustomizationPanel/Bonus"));
 }
 
 class VideoItems : public CustomizationJourney {
