@@ -36,8 +36,6 @@ using player::GameConfig;
 using player::PlayerData;
 using store::PremiumShopController;
 
-constexpr float kPackListTop = -470;
-
 void HideBanner() {
     ads::ZanAdController::Instance()->ToggleBannerVisibility(false);
 }
@@ -124,8 +122,11 @@ void CustomizationPanel::Open(const navigation::PanelParamsPtr& params) {
     const bool premium = PremiumShopController::IsInitialized();
     _enviorementToggleElement->SetActive(!premium);
     _vipToggleElement->SetActive(premium);
+    // Choosing the tab scrolls to the top, which the params would otherwise remember.
+    float scrollPosition = 1;
     if (_customizationPanelParams != nullptr) {
         _lastCustomizationTypes = _customizationPanelParams->CustomizationType;
+        scrollPosition = _customizationPanelParams->ScrollPosition;
     }
     // A kind whose tab is hidden opens the first tab.
     const auto tabs = _toggleGroup->GetObject().GetComponentsInChildren<UpgradeToggleElement>();
@@ -140,17 +141,15 @@ void CustomizationPanel::Open(const navigation::PanelParamsPtr& params) {
         // Its group reports the change, which builds the cells.
         toggle.SetOn(true);
     }
-    if (_customizationPanelParams != nullptr) {
-        _scrollRect->SetVerticalPosition(_customizationPanelParams->ScrollPosition);
-    }
+    _scrollRect->SetVerticalPosition(scrollPosition);
     MarkCurrent(/*stopAtSelected=*/true);
 }
 
 void CustomizationPanel::Close() {
     PanelView::Close();
     UnSubscribeEvents();
-    engine::RectTransform& packs = _packScrollRect->Content();
-    packs.SetAnchoredPosition({0, kPackListTop});
+    // The next visit starts at the first pack.
+    _packScrollRect->SetVerticalPosition(1);
     Nav::Popup()->AllPopupsClosed().Unsubscribe(this, &CustomizationPanel::OnAllPopupsClosed);
     OnClosed();
 }
