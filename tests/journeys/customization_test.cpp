@@ -163,6 +163,17 @@ TEST_F(CustomizationJourney, AWornPackNamesItsBonusUntilASingleItemReplacesIt) {
     EXPECT_FALSE(IsShown("CustomizationPanel/Bonus"));
 }
 
+TEST_F(CustomizationJourney, TooFewCoinsOpenTheCoinsPopupAndBuyNothing) {
+    LaunchWith(100);
+    OpenTheScreen();
+    TapIn(Cell(kBeanie), "Buy");
+    WaitForPopup("NotEnoughCoinsPopup");
+    RunFor(1);
+    Snapshot("customization-no-coins");
+    EXPECT_FALSE(Record().UnlockedHats().Contains(kBeanie));
+    EXPECT_EQ(Record().CurrencyAmount(), 100);
+}
+
 class VideoItems : public CustomizationJourney {
 protected:
     VideoItems() { Setting("lootboxEnabled", false); }
