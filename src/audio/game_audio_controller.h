@@ -71,6 +71,7 @@ private:
     void OnCoinIncrease(float duration);
 
     void ListenToMatches(engine::Tracked* owner);
+    void ListenToCoinRush(engine::Tracked* owner);
     void OnMatchStarted();
     void OnMatchEnded();
     void OnPlayerStateChanged(const characters::CharacterBehaviour& character, characters::CharacterStates state);

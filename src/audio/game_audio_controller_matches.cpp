@@ -2,6 +2,10 @@
 #include "audio/game_audio_controller.h"
 #include "characters/character_behaviour.h"
 #include "characters/player_controller.h"
+#include "coinrush/bot_ai/coin_rush_agent_controller.h"
+#include "coinrush/characters/coin_rush_character_behaviour.h"
+#include "coinrush/characters/coin_rush_character_controller.h"
+#include "coinrush/coin_rush_controller.h"
 #include "engine/audio/playlist_controller.h"
 #include "match/ball/ball_behaviour.h"
 #include "match/contact/collision_resolve_behaviour.h"
@@ -37,6 +41,12 @@ void OnCharacterFalled(const CharacterBehaviour& character) {
     PlayAt(character, AudioKeys::CharacterFalled);
 }
 
+const coinrush::CoinRushCharacterBehaviour* CoinRushPlayer() {
+    const match::SceneController* scene = match::SceneController::Instance();
+    const coinrush::CoinRushController* run = scene != nullptr ? scene->CoinRushController() : nullptr;
+    return run != nullptr ? run->Player() : nullptr;
+}
+
 void OnPlayerFuryModeActivated(bool active) {
     if (active) {
         Sound::PlaySound(AudioKeys::PlayerOnCharge);
@@ -62,6 +72,25 @@ void GameAudioController::ListenToMatches(engine::Tracked* owner) {
         owner, [](const BallBehaviour& ball) { PlayAt(ball, AudioKeys::Crossbar); });
     match::CollisionResolveBehaviour::BallTransferred().Subscribe(
         owner, [](auto* /*from*/, auto* /*to*/, const BallBehaviour& ball) { PlayAt(ball, AudioKeys::BallSteal); });
+    ListenToCoinRush(owner);
+}
+
+void GameAudioController::ListenToCoinRush(engine::Tracked* owner) {
+    coinrush::CoinRushController::MatchStarted().Subscribe(owner, &OnKickOff);
+    coinrush::CoinRushAgentController::Falled().Subscribe(
+        owner, [](const auto& bot) { PlayAt(bot, AudioKeys::CharacterFalled); });
+    coinrush::CoinRushCharacterBehaviour::CharacterRaging().Subscribe(owner, [](const auto& character) {
+        if (&character == CoinRushPlayer()) {
+            PlaySound(AudioKeys::PlayerOnCharge);
+        }
+    });
+    coinrush::CoinRushPlayerController::CharacterStopped().Subscribe(owner,
+                                                                     [] { StopSound(AudioKeys::PlayerOnCharge); });
+    coinrush::CoinRushCharacterController::RagdolledNotification().Subscribe(owner, [] {
+        if (const auto* player = CoinRushPlayer()) {
+            PlayAt(*player, AudioKeys::PlayerCharged);
+        }
+    });
 }
 
 void GameAudioController::OnMatchStarted() {

@@ -63,6 +63,11 @@ protected:
         WaitForPopup("");
         WaitFor(
             "the offer of a run", [] { return IsShown("GameOverPanel/CoinRush"); }, 30);
+        RunFor(1);
+        Snapshot("coinrush-offer");
+        EXPECT_TRUE(IsShown("GameOverPanel/CoinRushBar")) << "the finished level, with the run as its reward";
+        EXPECT_FALSE(IsShown("GameOverPanel/LevelBar"));
+        EXPECT_EQ(Text("CoinRushBar/CurrentLevel"), "5");
         EXPECT_EQ(Record().Level(), 6);
         Tap("GameOverPanel/CoinRush");
         WaitForPanel("CoinRushPanel");

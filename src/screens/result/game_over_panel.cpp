@@ -2,6 +2,7 @@
 
 #include "ads/buttons/rewarded_button_elements.h"
 #include "ads/zan_ad_controller.h"
+#include "coinrush/screens/coin_rush_elements.h"
 #include "engine/ui/layout/layout_group.h"
 #include "foundation/network/internet_connection_controller.h"
 #include "match/game_controller.h"
@@ -39,6 +40,7 @@ void GameOverPanel::Describe(engine::Fields& fields) {
     fields.Required("poppingIn", _resultRectTransforms);
     fields.Required("levelBar", _levelBarElement);
     fields.Optional("levelBarArrows", _arrowBehaviours);
+    fields.Optional("levelBarCoinRushPlaceHolder", _levelBarCoinRushPlaceHolder);
     fields.Required("continueDefaultPosition", _continueDefaultPosition);
     fields.Required("continueTimeUpPosition", _continueTimeUpPosition);
     fields.Required("bottomGroup", _bottomGroupVerticalLayoutGroup);
@@ -89,6 +91,9 @@ void GameOverPanel::Close() {
         goaler->GetObject().Destroy();
     }
     _levelBarElement->GetObject().SetActive(false);
+    if (_levelBarCoinRushPlaceHolder) {
+        _levelBarCoinRushPlaceHolder->GetObject().SetActive(false);
+    }
     for (const auto& object : _resultRectTransforms) {
         engine::KillTweens(*object);
         object->SetLocalScale(Vec3(0));
@@ -129,6 +134,9 @@ void GameOverPanel::Listen(bool listen) {
 
 void GameOverPanel::SetLevelBarValues() {
     _levelBarElement->GetObject().SetActive(true);
+    if (_levelBarCoinRushPlaceHolder) {
+        _levelBarCoinRushPlaceHolder->GetObject().SetActive(false);
+    }
     if (_params->LevelBarAnimationFinished) {
         _levelBarElement->SetValues(PlayerData::Instance().Level(), PlayerData::Instance().WinCountAtCurrentLevel());
     } else {

@@ -12,6 +12,10 @@ namespace quendrix::engine {
 class LayoutGroup;
 }
 
+namespace quendrix::coinrush {
+class CoinRushLevelBarPlaceHolderElement;
+}
+
 namespace quendrix::screens {
 
 class ArrowBehaviour;
@@ -107,6 +111,8 @@ private:
     /// What pops in. It is authored at scale 0.
     std::vector<engine::Ref<engine::Object>> _resultRectTransforms;
     engine::Ref<LevelBarElement> _levelBarElement;
+    /// Stands in for the bar when the win that completes a level offers a CoinRush run.
+    engine::Ref<coinrush::CoinRushLevelBarPlaceHolderElement> _levelBarCoinRushPlaceHolder;
     std::vector<engine::Ref<ArrowBehaviour>> _arrowBehaviours;
     engine::Ref<engine::Object> _continueDefaultPosition;
     engine::Ref<engine::Object> _continueTimeUpPosition;

@@ -2,6 +2,7 @@
 
 #include "ads/ad_types.h"
 #include "ads/zan_ad.h"
+#include "coinrush/screens/coin_rush_elements.h"
 #include "match/game_controller.h"
 #include "navigation/elements/button_element.h"
 #include "player/config/game_config.h"
@@ -156,6 +157,11 @@ void GameOverPanel::OnLevelBarAnimationFinished(int code) {
     _buttons.homeButton->SetActive(true);
 
     if (_params->MatchStatistics.Winner() == match::Side::Home) {
+        if (CompletesLevel() && OffersCoinRush() && _levelBarCoinRushPlaceHolder) {
+            _levelBarElement->GetObject().SetActive(false);
+            _levelBarCoinRushPlaceHolder->GetObject().SetActive(true);
+            _levelBarCoinRushPlaceHolder->Set(_params->PlayerCurrentLevel, _params->WinCountAtCurrentLevel + 1);
+        }
         // After a level-up the plain panel waits for the reward's popup to close.
         if (!CompletesLevel() || GameConfig::Instance().TapTimingGameOverEnabled) {
             MultiplicationUIHandler();
