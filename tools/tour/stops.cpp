@@ -2,17 +2,23 @@
 // flows draw the scenes of play in between.
 #include <fstream>
 
+#include "coinrush/coin_rush_controller.h"
 #include "engine/json/json.h"
 #include "engine/scene/scene.h"
 #include "leaderboards/screens/leaderboard_cell_view.h"
 #include "leaderboards/screens/leaderboard_scroller_element.h"
 #include "leaderboards/screens/player_info_overlay.h"
 #include "match/ball/ball_behaviour.h"
+#include "match/game_controller.h"
 #include "match/match_controller.h"
+#include "match/scene_controller.h"
 #include "navigation/nav.h"
 #include "player/stat_keys.h"
+#include "progression/customization/panel/customization_elements.h"
 #include "progression/energy/energy_controller.h"
 #include "standins/adverts/local_mediation.h"
+#include "standins/store/local_store.h"
+#include "store/purchases/iap_controller.h"
 #include "support/game/league_test.h"
 #include "tour/tour.h"
 
@@ -27,6 +33,15 @@ void Seasoned(PlayerData& record, int level) {
     record.SetCurrencyAmount(2500);
     record.SetPlayerTournamentTeam("brazil");
     record.SetPlayerTournamentTeamSelected(true);
+}
+
+/// Lets each popup that the result brings be drawn, then closes it.
+void TakeEachPopup(Tour& tour) {
+    for (int popups = 0; popups < 6 && tour.RunUntil([] { return !support::GameTest::Popup().empty(); }, 3); ++popups) {
+        tour.RunFor(1.5);
+        navigation::Nav::Popup()->CloseNow();
+        tour.RunFor(0.5);
+    }
 }
 
 TEST_F(Tour, AFirstLaunchLeadsThroughThePickOfATeamIntoAMatchAndItsWin) {
@@ -52,8 +67,9 @@ TEST_F(Tour, AFirstLaunchLeadsThroughThePickOfATeamIntoAMatchAndItsWin) {
     RunFor(1.5);
     Scene("match-goal");
     Win();
-    RunFor(8);
+    RunFor(1.5);
     Scene("result-win");
+    TakeEachPopup(*this);
     Tap("GameOverPanel/Home");
     WaitForMenu();
 }
@@ -167,6 +183,102 @@ TEST_F(Tour, ALevelUpWithoutUpgradesOffersOneForAVideo) {
     RunFor(1.5);
 }
 
+TEST_F(Tour, TheShopSellsPacks) {
+    Setting("enableQuests", false);
+    Setting("leaderboardEnabled", false);
+    Launch([](PlayerData& record) { Seasoned(record, 4); });
+    WaitFor("the store", [] { return store::IapController::Instance().IsInitialized(); });
+    Tap("Offers/Shop");
+    WaitForPopup("PremiumShopPopup");
+    RunFor(1.5);
+    Tap("PremiumShopPopup/Pack1/Buy");
+    WaitFor("the store's question", [] { return standins::LocalStore::Current().Question() != nullptr; });
+    RunFor(0.5);
+    Scene("shop-purchase-question");
+    Tap("PurchaseDialog/Accept");
+    WaitForOverlay("PurchaseSuccessOverlay");
+    RunFor(1.5);
+}
+
+/// The styles, and an item that the player cannot pay for; the alternative popup says so in its own way.
+class StylesTour : public Tour, public testing::WithParamInterface<bool> {};
+
+TEST_P(StylesTour, TheStylesOfThePlayerAndAnItemTooDear) {
+    constexpr int kBeanie = 30;
+    Setting("enableQuests", false);
+    Setting("leaderboardEnabled", false);
+    Setting("psAlternativeNotEnoughCoins", GetParam());
+    Launch([](PlayerData& record) {
+        Seasoned(record, 5);
+        record.SetIncomeUpgradeLevel(1);
+        record.SetCurrencyAmount(100);
+    });
+    RunFor(1);
+    Tap("MainMenuPanel/Customize");
+    WaitForPanel("CustomizationPanel");
+    RunFor(1.5);
+    for (auto* cell : engine::Scene::FindAll<progression::CustomizationBaseElement>()) {
+        if (cell->Id == kBeanie) {
+            Hand().Tap(*cell->GetObject().Find("Card"));
+            RunFor(0.5);
+            Hand().Tap(*cell->GetObject().Find("Buy"));
+            break;
+        }
+    }
+    WaitForPopup(GetParam() ? "AlternativeNotEnoughCoinsPopup" : "NotEnoughCoinsPopup");
+    RunFor(1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, StylesTour, testing::Bool());
+
+TEST_F(Tour, TheLevelsRewardsAndTheCoinRushAfterIt) {
+    Setting("crEnabled", true);
+    Setting("enableQuests", false);
+    Setting("lootboxEnabled", false);
+    Setting("leaderboardEnabled", false);
+    Setting("upgradeLevelRequirement", 9);
+    Launch([](PlayerData& record) {
+        Seasoned(record, 5);
+        record.SetWinCountAtCurrentLevel(match::GameController::Instance()->GetRequiredWinCountForLevel(5) - 1);
+    });
+    KickOff();
+    Win();
+    WaitForPanel("GameOverPanel");
+    WaitForPopup("UnlockPopup", 30);
+    TakeEachPopup(*this);
+    WaitFor(
+        "the offer of a run", [] { return IsShown("GameOverPanel/CoinRush"); }, 30);
+    Scene("result-level-up");
+    Tap("GameOverPanel/CoinRush");
+    WaitForPanel("CoinRushPanel");
+    RunFor(0.6);
+    Scene("coinrush-intro");
+    WaitFor("the start of the run",
+            [] { return match::SceneController::Instance()->CoinRushController()->IsMatchStarted(); });
+    RunFor(3);
+    Scene("coinrush-run");
+    WaitForPanel("CoinRushOverPanel", 90);
+    RunFor(2);
+}
+
+TEST_F(Tour, AFirstLevelUpOpensALootbox) {
+    Setting("enableQuests", false);
+    Setting("leaderboardEnabled", false);
+    Launch([](PlayerData& record) {
+        Seasoned(record, 1);
+        record.SetIncomeUpgradeLevel(1);
+    });
+    KickOff();
+    Win();
+    WaitForPopup("LootBoxPopup", 30);
+    RunFor(1.5);
+    Tap("LootBoxPopup/TapSurface");
+    Tap("LootBoxPopup/Open");
+    WaitFor("the box to burst", [] { return IsShown("LootBoxPopup/Claim"); });
+    RunFor(1);
+    Scene("lootbox-open");
+}
+
 TEST_F(Tour, TheQuestsOfTheDay) {
     Setting("leaderboardEnabled", false);
     Launch([](PlayerData& record) { Seasoned(record, 4); });
@@ -175,16 +287,25 @@ TEST_F(Tour, TheQuestsOfTheDay) {
     RunFor(1.5);
 }
 
-TEST_F(Tour, TheTapTimingResult) {
+TEST_F(Tour, TheTapTimingResultFillsAnItemThatAVideoGives) {
     Setting("enableQuests", false);
-    Setting("lootboxEnabled", false);
     Setting("leaderboardEnabled", false);
     Setting("tapTimingGameOverEnabled", true);
-    Launch([](PlayerData& record) { Seasoned(record, 3); });
+    Launch([](PlayerData& record) {
+        Seasoned(record, 12);
+        record.SetWinCountAtCurrentLevel(3);
+        record.SetIncomeUpgradeLevel(1);
+    });
     KickOff();
     Win();
     WaitForPanel("TapTimingGameOverPanel");
-    RunFor(4);
+    RunFor(3);
+    Scene("result-tap-timing-item");
+    Tap("TapTimingGameOverPanel/Onward");
+    WaitForKickOff();
+    Win();
+    WaitForPopup("RewardAdPopup", 30);
+    RunFor(1.5);
 }
 
 TEST_F(Tour, TheOtherMenuOfTheNewUpgrades) {
