@@ -1,6 +1,8 @@
 #include "store/component_types.h"
 
 #include "engine/scene/component_types.h"
+#include "store/offers/starter_pack_buttons.h"
+#include "store/offers/starter_pack_panels.h"
 #include "store/premium_shop_controller.h"
 #include "store/shop/hourly_reward_elements.h"
 #include "store/shop/not_enough_coins_popups.h"
@@ -18,6 +20,8 @@ void AddComponentTypes(engine::ComponentTypes& types) {
               IapProductElement>();
     types.Add<HourlyRewardElement, HourlyRewardRemainingTimeElement, PremiumShopNotificationElement>();
     types.Add<PremiumShopParameterGetter, PremiumShopRouterButtonBehaviour, RestorePurchaseButtonElement>();
+    types.Add<StarterPackPanel, PSStarterPackPanel, PSHalloweenPackPanel, PSSantaPackPanel>();
+    types.Add<StarterPackButtonElement, StarterPackHalloweenButtonElement, StarterPackSantaButtonElement>();
 }
 
 } // namespace quendrix::store

@@ -1,20 +1,30 @@
+#include "match/game_controller.h"
+#include "navigation/nav.h"
 #include "player/config/iap_products.h"
+#include "player/kiv_player_data.h"
 #include "standins/store/local_store.h"
 #include "store/premium_shop_controller.h"
 #include "store/purchases/iap_controller.h"
-#include "support/game/game_test.h"
+#include "store/shop/shop_params.h"
+#include "support/game/advert_test.h"
 
 namespace quendrix {
 namespace {
 
 using Ids = player::IapProductTypes;
+using navigation::Nav;
 using standins::LocalStore;
 using store::IapController;
+using testing::IsEmpty;
 using testing::SizeIs;
 
-class StoreJourney : public support::GameTest {
+constexpr const char* kShop = "PremiumShopPopup";
+constexpr const char* kResult = "GameOverPanel";
+
+class StoreJourney : public support::AdvertTest {
 protected:
     static LocalStore& Store() { return LocalStore::Current(); }
+    static float WinReward() { return match::GameController::CalculateCoinRewardForWin(Record().Level()); }
 
     void LaunchAtLevel(int level) {
         Launch([level](PlayerData& record) {
@@ -25,34 +35,247 @@ protected:
     }
     void OpenShop() {
         Tap("Offers/Shop");
-        WaitForPopup("PremiumShopPopup");
+        WaitForPopup(kShop);
         RunFor(1);
     }
     /// Answers the store's question.
-    void Answer(bool buy) {
+    void Answer(bool buy, const std::string& picture = {}) {
         WaitFor("the store's question", [] { return Store().Question() != nullptr; });
         RunFor(0.5);
+        if (!picture.empty()) {
+            Snapshot(picture);
+        }
         Tap(buy ? "PurchaseDialog/Accept" : "PurchaseDialog/Decline");
+    }
+    void CloseOverlay(const std::string& overlay) {
+        WaitForOverlay(overlay);
+        RunFor(1);
+        Tap(overlay + "/Close");
+        WaitForOverlay("");
+    }
+    /// Plays on to the result, with the clock past the interstitials' first cool-down.
+    void WinAMatch() {
+        KickOff();
+        RunFor(3);
+        Clock().Advance(130);
+        Win();
+        WaitForPanel(kResult);
+        RunFor(3);
     }
 };
 
-TEST_F(StoreJourney, AtLevelFourTheShopSellsFourPacksAndTheFirstEndsTheAdverts) {
+TEST_F(StoreJourney, AtLevelFourTheShopSellsFourPacksAndTheFirstEndsBannersAndInterstitials) {
+    LaunchAtLevel(3);
+    EXPECT_FALSE(IsShown("Offers/Shop"));
+    Quit();
     LaunchAtLevel(4);
     OpenShop();
     Snapshot("shop");
     for (const char* pack : {"Pack1", "Pack2", "Pack3", "Pack4"}) {
-        EXPECT_TRUE(IsShown(std::string("PremiumShopPopup/") + pack)) << pack;
+        EXPECT_TRUE(IsShown(std::string(kShop) + "/" + pack)) << pack;
     }
     EXPECT_EQ(Text("PremiumShopPopup/Pack1/Label"), "0.99");
     const float coins = Record().CurrencyAmount();
 
+    // Neither a cancelled purchase nor one with a forged receipt brings anything.
+    Tap("PremiumShopPopup/Pack1/Buy");
+    Answer(/*buy=*/false);
+    CloseOverlay("PurchaseFailedOverlay");
+    Store().ForgeNextReceipt();
     Tap("PremiumShopPopup/Pack1/Buy");
     Answer(/*buy=*/true);
+    WaitForOverlay("PurchaseFailedOverlay");
+    RunFor(1);
+    Snapshot("purchase_failed");
+    Tap("PurchaseFailedOverlay/Close");
+    WaitForOverlay("");
+    EXPECT_EQ(Record().CurrencyAmount(), coins);
+    EXPECT_TRUE(player::KivPlayerData::IsAdsActive());
+
+    Tap("PremiumShopPopup/Pack1/Buy");
+    Answer(/*buy=*/true, "store_question");
     WaitForOverlay("PurchaseSuccessOverlay");
     RunFor(1);
     Snapshot("purchase_success");
     EXPECT_EQ(Record().CurrencyAmount(), coins + 25000);
-    EXPECT_THAT(Server().Requests("/payment"), SizeIs(1));
+    const auto payments = Server().Requests("/payment");
+    ASSERT_THAT(payments, SizeIs(2));
+    EXPECT_EQ(payments[1].Find("userInitiated"), "1");
+    Tap("PurchaseSuccessOverlay/Close");
+    WaitForOverlay("");
+    Tap("PremiumShopPopup/Close");
+    WaitForPopup("");
+
+    Restart();
+    WinAMatch();
+    EXPECT_FALSE(Mediation().IsBannerShown());
+    EXPECT_FALSE(Mediation().IsCardShown());
+    const float before = Record().CurrencyAmount();
+    WatchVideo("GameOverPanel/Multiply");
+    EXPECT_EQ(Record().CurrencyAmount(), before + 2 * WinReward());
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 25000 + 3 * WinReward());
+}
+
+TEST_F(StoreJourney, WithTheServerDownThePaidCoinsArriveOnceByTheNextStart) {
+    LaunchAtLevel(4);
+    OpenShop();
+    const float coins = Record().CurrencyAmount();
+    Server().SetDown(true);
+    Tap("PremiumShopPopup/Pack2/Buy");
+    Answer(/*buy=*/true);
+    WaitForOverlay("PurchaseFailedOverlay");
+    EXPECT_EQ(Record().CurrencyAmount(), coins);
+
+    Server().SetDown(false);
+    Restart();
+    WaitFor("the purchase", [] { return Store().Unconfirmed().empty(); });
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 100000);
+    Restart();
+    RunFor(3);
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 100000);
+}
+
+TEST_F(StoreJourney, KilledAnywhereBetweenPaymentAndConfirmationTheCoinsArriveOnce) {
+    LaunchAtLevel(4);
+    const float coins = Record().CurrencyAmount();
+    // Killed while the server judges the receipt.
+    OpenShop();
+    Server().Force("/payment", {.delay = 60});
+    Tap("PremiumShopPopup/Pack1/Buy");
+    Answer(/*buy=*/true);
+    WaitFor("the validation", [this] { return Server().Requests("/payment").size() == 1; });
+    Crash();
+    Server().StopForcing();
+    Launch();
+    WaitFor("the purchase", [] { return Store().Unconfirmed().empty(); });
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 25000);
+
+    // Killed once the coins are kept, before the store hears of it.
+    OpenShop();
+    Store().DropNextConfirmation();
+    Tap("PremiumShopPopup/Pack1/Buy");
+    Answer(/*buy=*/true);
+    WaitForOverlay("PurchaseSuccessOverlay");
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 50000);
+    Crash();
+    Launch();
+    WaitFor("the purchase", [] { return Store().Unconfirmed().empty(); });
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 50000);
+    EXPECT_THAT(Server().Requests("/payment"), SizeIs(4));
+}
+
+TEST_F(StoreJourney, TheHourlyGiftAndItsDailyVideosLastAcrossARestart) {
+    LaunchAtLevel(4);
+    EXPECT_TRUE(IsShown("Offers/Shop/Badge"));
+    OpenShop();
+    const float coins = Record().CurrencyAmount();
+    Tap("PremiumShopPopup/Claim");
+    RunFor(1);
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 1000);
+    EXPECT_EQ(Text("PremiumShopPopup/Countdown"), "Next gift in 01:59:59");
+    EXPECT_TRUE(IsShown("PremiumShopPopup/Video"));
+    Snapshot("shop_cooling_down");
+    WatchVideo("PremiumShopPopup/Video");
+    RunFor(1);
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 2000);
+    EXPECT_EQ(Record().RewardAdClaimCount(), 1);
+
+    Restart();
+    EXPECT_FALSE(IsShown("Offers/Shop/Badge"));
+    OpenShop();
+    EXPECT_TRUE(IsShown("PremiumShopPopup/Video"));
+    for (int watched = 1; watched < 5; ++watched) {
+        WatchVideo("PremiumShopPopup/Video");
+        RunFor(1);
+    }
+    EXPECT_EQ(Record().RewardAdClaimCount(), 5);
+    EXPECT_FALSE(IsShown("PremiumShopPopup/Video"));
+    EXPECT_FALSE(IsShown("PremiumShopPopup/Claim"));
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 6000);
+
+    Clock().Advance(2 * 3600 + 1);
+    RunFor(1);
+    EXPECT_TRUE(IsShown("PremiumShopPopup/Claim"));
+    Tap("PremiumShopPopup/Close");
+    WaitForPopup("");
+    EXPECT_TRUE(IsShown("Offers/Shop/Badge"));
+    // A new day brings the videos back at the next start.
+    Clock().Advance(24 * 3600);
+    Restart();
+    EXPECT_EQ(Record().RewardAdClaimCount(), 0);
+}
+
+TEST_F(StoreJourney, WithOffersOnTheRegionalAndSeasonalPacksAreOfferedBoughtAndWorn) {
+    Setting("spEnabled", true);
+    Setting("xmasCostumeActive", true);
+    Setting("halloweenCostumeActive", true);
+    LaunchAtLevel(4);
+    RunFor(1);
+    Snapshot("menu_with_offers");
+    const store::VipItems& packs = store::PremiumShopController::GetVipItemGroup();
+    const std::string regional = packs.GetRegionalItem(Record().PlayerRegion()).PackId;
+    const struct {
+        const char* button;
+        const char* panel;
+        std::string pack;
+    } offers[] = {{"Offers/SantaOffer", "PremiumShopSantaPackPanel", Ids::EquipmentPackSanta},
+                  {"Offers/HalloweenOffer", "PremiumShopHalloweenPackPanel", Ids::EquipmentPackHalloween},
+                  {"Offers/Offer", "PremiumShopStarterPackPanel", regional}};
+    const float coins = Record().CurrencyAmount();
+    int bought = 0;
+    for (const auto& offer : offers) {
+        EXPECT_TRUE(IsShown(offer.button)) << offer.button;
+        Tap(offer.button);
+        WaitForPanel(offer.panel);
+        RunFor(1.5);
+        Snapshot(offer.panel);
+        Tap(std::string(offer.panel) + "/Buy");
+        Answer(/*buy=*/true);
+        CloseOverlay("PurchaseSuccessOverlay");
+        WaitForMenu();
+        ++bought;
+        EXPECT_TRUE(Record().UnlockedPacks().Contains(offer.pack)) << offer.pack;
+        EXPECT_EQ(Record().CurrentPack(), offer.pack);
+        EXPECT_EQ(Record().CurrencyAmount(), coins + bought * 100000.0F);
+        RunFor(1);
+        EXPECT_FALSE(IsShown(offer.button)) << offer.button;
+    }
+    Snapshot("menu_in_the_last_pack");
+    OpenShop();
+    EXPECT_FALSE(IsShown("PremiumShopPopup/Offer"));
+}
+
+TEST_F(StoreJourney, TheOtherScreensOfTheShop) {
+    LaunchAtLevel(4);
+    for (const bool alternative : {false, true}) {
+        Setting("psAlternativeNotEnoughCoins", alternative);
+        Restart();
+        Nav::Popup()->Register(std::make_shared<store::NotEnoughCoinsPopupParams>(30000));
+        const char* popup = alternative ? "AlternativeNotEnoughCoinsPopup" : "NotEnoughCoinsPopup";
+        WaitForPopup(popup);
+        RunFor(1);
+        Snapshot(popup);
+        const float coins = Record().CurrencyAmount();
+        WatchVideo(std::string(popup) + "/Watch");
+        RunFor(1);
+        EXPECT_EQ(Record().CurrencyAmount(), coins + 1000);
+        if (alternative) {
+            EXPECT_EQ(Text("AlternativeNotEnoughCoinsPopup/Pack/Label"), "2.99");
+            Tap("AlternativeNotEnoughCoinsPopup/Pack/Buy");
+            Answer(/*buy=*/true);
+            CloseOverlay("PurchaseSuccessOverlay");
+            WaitForPopup("");
+            EXPECT_EQ(Record().CurrencyAmount(), coins + 1000 + 100000);
+        } else {
+            Tap(std::string(popup) + "/Close");
+            WaitForPopup("");
+        }
+    }
+    Nav::Panel()->ChangePanel(navigation::ContentTypes::StarterPackPanel);
+    WaitForPanel("StarterPackPanel");
+    RunFor(1.5);
+    Snapshot("StarterPackPanel");
+    EXPECT_EQ(Text("StarterPackPanel/Style0/Time"), "Time left: 47:59:58");
 }
 
 } // namespace

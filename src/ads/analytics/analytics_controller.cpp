@@ -14,6 +14,7 @@
 #include "progression/quests/quest_controller.h"
 #include "progression/tutorials/tutorial_controller.h"
 #include "progression/upgrades/upgrade_controller.h"
+#include "store/offers/starter_pack_buttons.h"
 
 namespace quendrix::ads {
 namespace {
@@ -117,6 +118,7 @@ void AnalyticsController::Initialize() {
     player::StatKeys::Level.Changed().Subscribe(owner, &OnLevelChanged);
     game.MatchFinished().Subscribe(owner, &OnMatchFinished);
     progression::QuestController::Instance()->QuestCompleted().Subscribe(owner, &OnQuestCompleted);
+    store::StarterPackButtonElement::Clicked().Subscribe(owner, [] { Report("SpecialOffer"); });
     progression::UpgradeController::OnUpgraded().Subscribe(owner, &OnUpgraded);
     progression::TutorialController::StepCompleted().Subscribe(owner, [](const progression::TutorialElement& step) {
         Report("TutorialFunnel", {{"Step", step.Info().Step}});

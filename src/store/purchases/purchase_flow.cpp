@@ -10,6 +10,7 @@
 #include "gm_client/wire/zan_gm_helper.h"
 #include "gm_client/zan_gm.h"
 #include "services/platform.h"
+#include "stats/player_stats.h"
 
 namespace quendrix::store {
 namespace {
@@ -173,6 +174,7 @@ void PurchaseFlow::OnValidated(bool accepted, const engine::Json& reply) {
 }
 
 void PurchaseFlow::Confirm(const LocalProduct& purchase) {
+    stats::PlayerStats::SaveDirtyStats();
     if (!engine::SaveFile::Commit()) {
         // Told now, the store would forget a purchase whose grant may never reach the file.
         return;
