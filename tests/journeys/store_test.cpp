@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "match/game_controller.h"
 #include "navigation/nav.h"
 #include "player/config/iap_products.h"
@@ -52,6 +53,9 @@ protected:
         RunFor(1);
         Tap(overlay + "/Close");
         WaitForOverlay("");
+    }
+    static bool BadgeLit() {
+        return support::PlayerHand::Find("Offers/Shop/Badge").GetComponent<engine::Image>()->IsEnabled();
     }
     /// Plays on to the result, with the clock past the interstitials' first cool-down.
     void WinAMatch() {
@@ -166,14 +170,14 @@ TEST_F(StoreJourney, KilledAnywhereBetweenPaymentAndConfirmationTheCoinsArriveOn
 
 TEST_F(StoreJourney, TheHourlyGiftAndItsDailyVideosLastAcrossARestart) {
     LaunchAtLevel(4);
-    EXPECT_TRUE(IsShown("Offers/Shop/Badge"));
+    EXPECT_TRUE(BadgeLit());
     OpenShop();
     const float coins = Record().CurrencyAmount();
     Tap("PremiumShopPopup/Claim");
     RunFor(1);
     EXPECT_EQ(Record().CurrencyAmount(), coins + 1000);
     EXPECT_EQ(Text("PremiumShopPopup/Countdown"), "Next gift in 01:59:59");
-    EXPECT_TRUE(IsShown("PremiumShopPopup/Video"));
+    EXPECT_TRUE(IsShown("PremiumShopPopup/Video/Container"));
     Snapshot("shop_cooling_down");
     WatchVideo("PremiumShopPopup/Video");
     RunFor(1);
@@ -181,24 +185,24 @@ TEST_F(StoreJourney, TheHourlyGiftAndItsDailyVideosLastAcrossARestart) {
     EXPECT_EQ(Record().RewardAdClaimCount(), 1);
 
     Restart();
-    EXPECT_FALSE(IsShown("Offers/Shop/Badge"));
+    EXPECT_FALSE(BadgeLit());
     OpenShop();
-    EXPECT_TRUE(IsShown("PremiumShopPopup/Video"));
+    EXPECT_TRUE(IsShown("PremiumShopPopup/Video/Container"));
     for (int watched = 1; watched < 5; ++watched) {
         WatchVideo("PremiumShopPopup/Video");
         RunFor(1);
     }
     EXPECT_EQ(Record().RewardAdClaimCount(), 5);
-    EXPECT_FALSE(IsShown("PremiumShopPopup/Video"));
-    EXPECT_FALSE(IsShown("PremiumShopPopup/Claim"));
+    EXPECT_FALSE(IsShown("PremiumShopPopup/Video/Container"));
+    EXPECT_FALSE(IsShown("PremiumShopPopup/Claim/Container"));
     EXPECT_EQ(Record().CurrencyAmount(), coins + 6000);
 
     Clock().Advance(2 * 3600 + 1);
     RunFor(1);
-    EXPECT_TRUE(IsShown("PremiumShopPopup/Claim"));
+    EXPECT_TRUE(IsShown("PremiumShopPopup/Claim/Container"));
     Tap("PremiumShopPopup/Close");
     WaitForPopup("");
-    EXPECT_TRUE(IsShown("Offers/Shop/Badge"));
+    EXPECT_TRUE(BadgeLit());
     // A new day brings the videos back at the next start.
     Clock().Advance(24 * 3600);
     Restart();

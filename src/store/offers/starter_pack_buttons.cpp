@@ -27,7 +27,8 @@ struct Events {
 };
 
 bool Mentions(std::string_view name, std::initializer_list<std::string_view> languages) {
-    return std::ranges::any_of(languages, [&](std::string_view language) { return name.find(language) != std::string_view::npos; });
+    return std::ranges::any_of(
+        languages, [&](std::string_view language) { return name.find(language) != std::string_view::npos; });
 }
 
 } // namespace
@@ -99,9 +100,9 @@ void StarterPackButtonElement::OnDestroy() {
 
 void StarterPackButtonElement::PickOfferTextView() {
     const std::string culture = engine::Localization::CurrentCulture().EnglishName();
-    _offerText = Mentions(culture, {"Arabic"})                                         ? _boldLargeText
+    _offerText = Mentions(culture, {"Arabic"})                                            ? _boldLargeText
                  : Mentions(culture, {"Korean", "Hebrew", "Chinese", "Japanese", "Thai"}) ? _largeText
-                                                                                        : _normalText;
+                                                                                          : _normalText;
     for (const auto& label : {_boldLargeText, _largeText, _normalText}) {
         label->GetObject().SetActive(label == _offerText);
     }
@@ -115,9 +116,9 @@ void StarterPackButtonElement::OnUpdate() {
 void StarterPackButtonElement::OnClick() {
     RaiseClicked();
     const bool premium = PremiumShopController::IsInitialized();
-    auto params = std::make_shared<navigation::PanelParams>(premium ? PanelContentType() : ContentTypes::StarterPackPanel,
-                                                            navigation::NavigationType::Queue,
-                                                            navigation::PanelTransitionType::None);
+    auto params = std::make_shared<navigation::PanelParams>(
+        premium ? PanelContentType() : ContentTypes::StarterPackPanel, navigation::NavigationType::Queue,
+        navigation::PanelTransitionType::None);
     params->CloseCallback = [premium](bool isSuccess) {
         const GameConfig& config = GameConfig::Instance();
         const int bonus = !isSuccess ? 0 : premium ? config.PSOfferCoin.Value() : config.StarterPackCoin.Value();

@@ -105,19 +105,20 @@ void StarterPackPanel::SetProductPrices(const services::StoreProduct* product, f
             engine::FormatN2(product->metadata.localizedPrice * engine::Decimal(offerMultiplier)));
     } else {
         _buyButtonText->SetText(engine::FormatN2(defaultOfferPrice));
-        _originalCostText->SetText(engine::FormatN2(engine::Decimal::FromFloat(defaultOfferPrice) *
-                                                    engine::Decimal(offerMultiplier)));
+        _originalCostText->SetText(
+            engine::FormatN2(engine::Decimal::FromFloat(defaultOfferPrice) * engine::Decimal(offerMultiplier)));
     }
 }
 
 void StarterPackPanel::OnBuyButtonClicked() {
-    foundation::CoroutineController::DoAfterGivenTime(kBuyClickDelay, engine::Bind(this, [] {
-        if (IapController::Instance().InitializedAndAvailable()) {
-            IapController::Instance().BuyItem(Ids::RemoveAds);
-        } else {
-            Nav::Overlay()->Open(InGameContentTypes::NoInternetOverlay);
-        }
-    }));
+    foundation::CoroutineController::DoAfterGivenTime(
+        kBuyClickDelay, engine::Bind(this, [] {
+            if (IapController::Instance().InitializedAndAvailable()) {
+                IapController::Instance().BuyItem(Ids::RemoveAds);
+            } else {
+                Nav::Overlay()->Open(InGameContentTypes::NoInternetOverlay);
+            }
+        }));
 }
 
 void StarterPackPanel::OnOverlayOpened(const std::string& contentType) {
@@ -205,8 +206,8 @@ void PackPanel::DressMenuCharacter() const {
     if (model == nullptr) {
         return;
     }
-    if (const auto* hat = dynamic_cast<const progression::HatItemData*>(
-            GetPackCustomizationItem(player::CustomizationTypes::Hat))) {
+    if (const auto* hat =
+            dynamic_cast<const progression::HatItemData*>(GetPackCustomizationItem(player::CustomizationTypes::Hat))) {
         model->SetCharacterHat(hat->HatModel());
     }
     if (const auto* jersey = dynamic_cast<const progression::UniformItemData*>(
@@ -224,13 +225,14 @@ const progression::CustomizationItemData* PackPanel::GetPackCustomizationItem(pl
 }
 
 void PackPanel::OnBuyButtonClicked() {
-    foundation::CoroutineController::DoAfterGivenTime(kBuyClickDelay, engine::Bind(this, [this] {
-        if (foundation::InternetConnectionController::HasConnection()) {
-            IapController::Instance().BuyItem(_productId);
-        } else {
-            Nav::Overlay()->Open(InGameContentTypes::NoInternetOverlay);
-        }
-    }));
+    foundation::CoroutineController::DoAfterGivenTime(
+        kBuyClickDelay, engine::Bind(this, [this] {
+            if (foundation::InternetConnectionController::HasConnection()) {
+                IapController::Instance().BuyItem(_productId);
+            } else {
+                Nav::Overlay()->Open(InGameContentTypes::NoInternetOverlay);
+            }
+        }));
 }
 
 PackPanel::Offer PSStarterPackPanel::Offered() const {
