@@ -2,6 +2,7 @@
 
 #include "ads/zan_ad_controller.h"
 #include "characters/body/player_body_behaviour.h"
+#include "characters/character_behaviour.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -202,7 +203,9 @@ void PackPanel::Open(const navigation::PanelParamsPtr& params) {
 }
 
 void PackPanel::DressMenuCharacter() const {
-    characters::PlayerBodyBehaviour* model = match::SceneController::Instance()->PlayerModel();
+    // The footballer who stands in the menu, whom the panel leaves in view.
+    const characters::CharacterBehaviour* footballer = match::SceneController::Instance()->CustomizablePlayer();
+    characters::PlayerBodyBehaviour* model = footballer != nullptr ? footballer->Body() : nullptr;
     if (model == nullptr) {
         return;
     }
