@@ -9,6 +9,8 @@
 #include "navigation/nav.h"
 #include "progression/energy/energy_controller.h"
 #include "standins/dialogs/local_rating_prompt.h"
+#include "standins/store/local_store.h"
+#include "store/purchases/iap_controller.h"
 #include "support/game/league_test.h"
 
 namespace quendrix {
@@ -63,6 +65,21 @@ TEST_P(LanguageJourney, NoScreenClipsItsTextsOrShowsAKey) {
     Look("style");
     Tap("CustomizationPanel/Home");
     WaitForMenu();
+
+    WaitFor("the store", [] { return store::IapController::Instance().IsInitialized(); });
+    Tap("Offers/Shop");
+    WaitForPopup("PremiumShopPopup");
+    Look("shop");
+    Tap("PremiumShopPopup/Pack1/Buy");
+    WaitFor("the store's question", [] { return standins::LocalStore::Current().Question() != nullptr; });
+    Look("purchase");
+    Tap("PurchaseDialog/Decline");
+    WaitFor("the word of a failed purchase", [] { return !Overlay().empty(); });
+    Look(Overlay());
+    Nav::Overlay()->Close();
+    WaitForOverlay("");
+    Nav::Popup()->Close();
+    WaitForPopup("");
 
     Tap("SettingsMenu/Settings");
     Look("settings");
