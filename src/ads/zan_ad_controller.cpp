@@ -7,6 +7,7 @@
 #include "foundation/scheduler/coroutine_controller.h"
 #include "gm_client/reporting/zan_gm_reporting.h"
 #include "gm_client/zan_gm.h"
+#include "store/purchases/zan_gm_purchase_controller.h"
 
 namespace quendrix::ads {
 namespace {
@@ -57,6 +58,12 @@ void ZanAdController::OnAwake() {
         }
     });
     ZanAd::AdFinished().Subscribe(this, &ZanAdController::OnAdFinished);
+    store::ZanGMPurchaseController::PurchaseItemSuccessful().Subscribe(
+        this, [this](const store::ZanGMPurchaseController::LocalProduct& product, bool /*userInitiated*/) {
+            if (product.GMPurchaseProduct.IsNoAds) {
+                SetIsForcedAdsActive(false);
+            }
+        });
     ZanAd::RewardedVideoFinished().Subscribe(this, &ZanAdController::OnRewardedVideoFinished);
 }
 

@@ -4,6 +4,7 @@
 #include "store/offers/starter_pack_buttons.h"
 #include "store/offers/starter_pack_panels.h"
 #include "store/premium_shop_controller.h"
+#include "store/purchases/zan_gm_purchase_controller.h"
 #include "store/shop/hourly_reward_elements.h"
 #include "store/shop/not_enough_coins_popups.h"
 #include "store/shop/premium_shop_popup.h"
@@ -14,7 +15,7 @@
 namespace quendrix::store {
 
 void AddComponentTypes(engine::ComponentTypes& types) {
-    types.Add<PremiumShopController, PurchaseSuccessOverlay, PurchaseFailedOverlay>();
+    types.Add<PremiumShopController, PurchaseSuccessOverlay, PurchaseFailedOverlay, ZanGMPurchaseController>();
     types.Add<PremiumShopPopup, NotEnoughCoinsPopup, AlternativeNotEnoughCoinsPopup>();
     types.Add<ProductDisplayerElement, PurchaseProductDisplayerElement, ProductPackDisplayerElement,
               IapProductElement>();

@@ -2,6 +2,7 @@
 
 #include "ads/zan_ad.h"
 #include "ads/zan_ad_controller.h"
+#include "store/purchases/zan_gm_purchase_controller.h"
 
 namespace quendrix::ads {
 
@@ -15,6 +16,7 @@ void ZanAnalyticsConnectorBase::Initialize() {
 
 void ZanAnalyticsConnectorBase::Listen() {
     engine::Tracked* owner = &_listener.emplace();
+    store::ZanGMPurchaseController::PurchaseItemStarted().Subscribe(owner, [this] { ReportPurchaseItemStarted(); });
     ZanAdController::InterstitialStartAttempted().Subscribe(owner, [this] { ReportInterstitialAttempted(); });
     ZanAdController::AdStarted().Subscribe(owner, [this](AdFormat format) { ReportAdStarted(format); });
     ZanAdController::AdRequestResult().Subscribe(owner, [this](AdFormat format, AdNetworkResult result) {

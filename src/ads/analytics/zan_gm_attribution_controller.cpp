@@ -8,6 +8,7 @@
 #include "gm_client/config/client_settings.h"
 #include "gm_client/reporting/zan_gm_reporting.h"
 #include "gm_client/zan_gm_controller.h"
+#include "store/purchases/zan_gm_purchase_controller.h"
 
 namespace quendrix::ads {
 namespace {
@@ -95,6 +96,7 @@ void ZanGMAttributionController::OnStart() {
             ReportAuthorizationEvent(std::string(isNamed ? engine::EnumName(status) : "NotNecessary"));
         });
     }
+    store::ZanGMPurchaseController::PurchaseItemStarted().Subscribe(this, [] { Report("af_initiated_checkout"); });
     ZanAd::ImpressionTracked().Subscribe(this, &OnImpressionTracked);
     ZanAdController::InterstitialStartAttempted().Subscribe(this, [] { Report("InterstitialAttempt"); });
     ZanAdController::RewardedStartAttempted().Subscribe(this, [] { Report("RewardedAttempt"); });
