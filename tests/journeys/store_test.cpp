@@ -249,6 +249,19 @@ TEST_F(StoreJourney, WithOffersOnTheRegionalAndSeasonalPacksAreOfferedBoughtAndW
     EXPECT_FALSE(IsShown("PremiumShopPopup/Offer"));
 }
 
+TEST_F(StoreJourney, AnUpgradeThatTheCoinsDoNotCoverLeadsToTheCoinGift) {
+    Launch([](PlayerData& record) {
+        record.SetLevel(6);
+        record.SetSpeedUpgradeLevel(1);
+    });
+    Tap("Sides/Upgrade");
+    WaitForPanel("UpgradePanel");
+    RunFor(1);
+    Tap("Speed/Buy");
+    WaitForPopup("NotEnoughCoinsPopup");
+    EXPECT_EQ(Record().SpeedUpgradeLevel(), 1);
+}
+
 TEST_F(StoreJourney, TheOtherScreensOfTheShop) {
     LaunchAtLevel(4);
     for (const bool alternative : {false, true}) {

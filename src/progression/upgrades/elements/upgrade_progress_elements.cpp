@@ -1,5 +1,7 @@
 #include "progression/upgrades/elements/upgrade_progress_elements.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/tween/ui_tweens.h"
@@ -8,8 +10,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/values/number_text.h"
 #include "navigation/elements/button_element.h"
+#include "navigation/nav.h"
 #include "player/player_data.h"
 #include "store/premium_shop_controller.h"
+#include "store/shop/shop_params.h"
 
 namespace quendrix::progression {
 
@@ -107,8 +111,11 @@ void UpgradeMenuItemElement::EnableBuyButton() const {
 }
 
 void UpgradeMenuItemElement::UpgradeButtonClicked() {
-    if (!Maxed()) {
-        Upgrade();
+    const float price = Data().Price;
+    if (!Maxed() && !Upgrade() && store::PremiumShopController::IsInitialized()) {
+        // Rounded half to even.
+        navigation::Nav::Popup()->Register(
+            std::make_shared<store::NotEnoughCoinsPopupParams>(static_cast<int>(std::lrint(price))));
     }
 }
 
