@@ -249,6 +249,16 @@ TEST_F(StoreJourney, WithOffersOnTheRegionalAndSeasonalPacksAreOfferedBoughtAndW
     EXPECT_FALSE(IsShown("PremiumShopPopup/Offer"));
 }
 
+TEST_F(StoreJourney, OfflineABuyButtonSaysSoAndAsksTheStoreNothing) {
+    LaunchAtLevel(4);
+    OpenShop();
+    SetOnline(false);
+    Tap("PremiumShopPopup/Pack3/Buy");
+    WaitForOverlay("NoInternetOverlay");
+    EXPECT_EQ(Store().Question(), nullptr);
+    EXPECT_EQ(Store().SoldCount(), 0U);
+}
+
 TEST_F(StoreJourney, AnUpgradeThatTheCoinsDoNotCoverLeadsToTheCoinGift) {
     Launch([](PlayerData& record) {
         record.SetLevel(6);
