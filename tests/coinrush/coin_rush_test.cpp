@@ -121,6 +121,17 @@ TEST_F(CoinRushRun, ARunThatKnocksNobodyOverPaysTheDefaultOnceTheTimeIsUp) {
     EXPECT_EQ(Record().CurrencyAmount(), 110);
 }
 
+TEST_F(CoinRushRun, FromLevelFourTheIntroShowsTheQuestsAndIsASecondShorter) {
+    Setting("enableQuests", true);
+    EnterRun(4);
+    RunFor(1);
+    Snapshot("coinrush-intro-quests");
+    EXPECT_TRUE(IsShown("CoinRushPanel/Quests"));
+    EXPECT_FALSE(IsShown("CoinRushPanel/Tutorial"));
+    WaitFor("the start", [] { return Run().IsMatchStarted(); });
+    EXPECT_NEAR(engine::Time::Now() - _opened, 1.5, 0.1);
+}
+
 TEST_F(CoinRushRun, AKnockedOverBotPaysOnceAndIsClearedAwayOnceThoughItBounces) {
     EnterRun(6);
     WaitFor("the start", [] { return Run().IsMatchStarted(); });
