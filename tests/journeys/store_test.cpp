@@ -73,6 +73,8 @@ TEST_F(StoreJourney, AtLevelFourTheShopSellsFourPacksAndTheFirstEndsBannersAndIn
     EXPECT_FALSE(IsShown("Offers/Shop"));
     Quit();
     LaunchAtLevel(4);
+    RunFor(1);
+    Snapshot("menu");
     OpenShop();
     Snapshot("shop");
     for (const char* pack : {"Pack1", "Pack2", "Pack3", "Pack4"}) {
@@ -247,6 +249,19 @@ TEST_F(StoreJourney, WithOffersOnTheRegionalAndSeasonalPacksAreOfferedBoughtAndW
     Snapshot("menu_in_the_last_pack");
     OpenShop();
     EXPECT_FALSE(IsShown("PremiumShopPopup/Offer"));
+}
+
+TEST_F(StoreJourney, TheNoAdsButtonBuysTheEndOfTheAdvertsAndGoes) {
+    LaunchAtLevel(2);
+    ASSERT_TRUE(IsShown("Offers/NoAds"));
+    Tap("Offers/NoAds");
+    Answer(/*buy=*/true);
+    CloseOverlay("PurchaseSuccessOverlay");
+    EXPECT_FALSE(player::KivPlayerData::IsAdsActive());
+    EXPECT_TRUE(Record().PurchasedContent());
+    EXPECT_FALSE(IsShown("Offers/NoAds"));
+    Restart();
+    EXPECT_FALSE(IsShown("Offers/NoAds"));
 }
 
 TEST_F(StoreJourney, OfflineABuyButtonSaysSoAndAsksTheStoreNothing) {
