@@ -2,12 +2,15 @@
 #include "characters/character_behaviour.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/values/number_text.h"
 #include "match/field/game_field_behaviour.h"
 #include "match/scene_controller.h"
 #include "progression/customization/customization_controller.h"
 #include "progression/customization/panel/customization_elements.h"
 #include "progression/customization/panel/customization_pack_displayer_element.h"
+#include "store/purchases/iap_controller.h"
 #include "support/game/game_test.h"
 
 namespace quendrix {
@@ -172,6 +175,29 @@ TEST_F(CustomizationJourney, TooFewCoinsOpenTheCoinsPopupAndBuyNothing) {
     Snapshot("customization-no-coins");
     EXPECT_FALSE(Record().UnlockedHats().Contains(kBeanie));
     EXPECT_EQ(Record().CurrencyAmount(), 100);
+}
+
+TEST_F(CustomizationJourney, TheSantaCardSellsTheSantaOffer) {
+    Setting("xmasCostumeActive", true);
+    LaunchWith(100);
+    std::vector<std::string> started;
+    store::IapController::PurchaseItemStarted().Subscribe(
+        this, [&](const store::IapController::IapProduct& product) { started.push_back(product.Id); });
+    OpenTheScreen();
+    Tap("CustomizationPanel/Packs");
+    RunFor(1);
+    auto cards = engine::Scene::FindAll<progression::CustomizationPackDisplayerElement>();
+    const auto santa = std::ranges::find(cards, std::string("quendrix_santa_offer"),
+                                         &progression::CustomizationPackDisplayerElement::ProductId);
+    ASSERT_NE(santa, cards.end());
+    engine::Object& buy = *(*santa)->GetObject().Find("Buy");
+    WaitFor("the store", [] { return store::IapController::Instance().InitializedAndAvailable(); });
+    (*santa)->SetView();
+    const double price = store::IapController::Instance().PriceOf("quendrix_santa_offer", 0);
+    EXPECT_EQ(buy.Find("Container/Face/Content/Label")->GetComponent<engine::Label>()->Text(), engine::FormatN2(price));
+    Hand().Tap(buy);
+    RunFor(1);
+    EXPECT_THAT(started, ::testing::ElementsAre("quendrix_santa_offer"));
 }
 
 class VideoItems : public CustomizationJourney {
