@@ -134,20 +134,29 @@ TEST_F(Purchases, WhatCannotBeBoughtDoesNothingVisible) {
     EXPECT_EQ(outcomes.back(), (Outcome{Ids::CoinPack3, PurchaseFailureReason::ExistingPurchasePending, false}));
 }
 
-TEST_F(Purchases, ARestoreDeliversWhatThePlayerOwnsUnderTheLoadingOverlay) {
+TEST_F(Purchases, ARestoreDeliversWhatThePlayerOwnsUnderTheLoadingOverlayOneAfterAnother) {
     Begin();
     services::Platform::Current().kind = services::PlatformKind::IOS;
-    Buy(Ids::EquipmentPackBR);
-    WaitForOverlay("PurchaseSuccessOverlay");
-    Nav::Overlay()->Close();
+    for (const char* pack : {Ids::EquipmentPackBR, Ids::EquipmentPackJP}) {
+        Buy(pack);
+        WaitForOverlay("PurchaseSuccessOverlay");
+        Nav::Overlay()->Close();
+        WaitForOverlay("");
+    }
     bool finished = false;
     IapController::RestorationFinished().Subscribe(this, [&] { finished = true; });
+    Server().Force("/payment", {.delay = 3});
     Iap().RestorePurchases();
     WaitForOverlay("LoadingOverlay");
+    WaitFor("the first validation", [this] { return Server().Requests("/payment").size() == 3; });
+    RunFor(2);
+    // The second waits for the server's answer to the first.
+    EXPECT_THAT(Server().Requests("/payment"), SizeIs(3));
     WaitFor("the restore", [&] { return finished; });
-    WaitFor("the restored pack", [this] { return outcomes.size() == 2; });
-    EXPECT_EQ(outcomes.back(), (Outcome{Ids::EquipmentPackBR, std::nullopt, false}));
-    EXPECT_THAT(Server().Requests("/payment"), SizeIs(2));
+    WaitFor("the restored packs", [this] { return outcomes.size() == 4; });
+    EXPECT_EQ(outcomes[2], (Outcome{Ids::EquipmentPackBR, std::nullopt, false}));
+    EXPECT_EQ(outcomes[3], (Outcome{Ids::EquipmentPackJP, std::nullopt, false}));
+    EXPECT_THAT(Server().Requests("/payment"), SizeIs(4));
 }
 
 } // namespace
