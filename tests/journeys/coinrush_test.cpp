@@ -152,7 +152,12 @@ TEST_F(CoinRushJourney, KnocksBotsOverForCoinsThroughSixWavesAndGoesHomeToPlayOn
         }
     });
     int shots = 0;
+    bool midway = false;
     _onEachFrame = [&] {
+        if (!midway && Run().RemainingTime() < 15) {
+            midway = true;
+            Snapshot("coinrush-midway");
+        }
         if (knockedAt > 0 && shots < 3 && engine::Time::Now() > knockedAt + 0.15 + 0.25 * shots) {
             Snapshot("coinrush-knockout-" + std::to_string(shots++));
         }

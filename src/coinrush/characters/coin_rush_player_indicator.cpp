@@ -1,5 +1,6 @@
 #include "coinrush/characters/coin_rush_player_indicator.h"
 
+#include "characters/body/player_body_behaviour.h"
 #include "coinrush/coin_rush_controller.h"
 #include "engine/render/effects/particle_system.h"
 #include "match/cameras/camera_controller.h"
@@ -46,13 +47,17 @@ void AbstractCoinRushPlayerIndicator::OnMatchEnded(const CoinRushStatistics& /*s
 
 float AbstractCoinRushPlayerIndicator::GetFillAmount() {
     const float charge = Character().Charge();
-    if (_chargeFullEffect) {
-        if (charge > kFullCharge && !_chargeEffectPlaying) {
+    const bool start = charge > kFullCharge && !_chargeEffectPlaying;
+    const bool stop = charge < kFullCharge && _chargeEffectPlaying;
+    if (start || stop) {
+        _chargeEffectPlaying = start;
+        // Without an effect of its own the indicator lights the body's.
+        if (!_chargeFullEffect) {
+            Character().Body().ToggleFullChargeParticle(start);
+        } else if (start) {
             _chargeFullEffect->Play();
-            _chargeEffectPlaying = true;
-        } else if (charge < kFullCharge && _chargeEffectPlaying) {
+        } else {
             _chargeFullEffect->Stop();
-            _chargeEffectPlaying = false;
         }
     }
     return std::min(charge, 1.0F);
