@@ -179,6 +179,7 @@ std::shared_ptr<PremiumShopPopupParams> PremiumShopController::GetParams() {
 
 std::vector<PremiumProduct> PremiumShopController::GetCoinProducts() const {
     std::vector<PremiumProduct> products;
+    products.reserve(_products.Products.size());
     for (const PremiumPurchaseProductMetadata& product : _products.Products) {
         products.push_back({.Metadata = product, .ProductSprite = GetCoinProductSprite(product.id)});
     }

@@ -95,7 +95,7 @@ engine::Routine CoinRushSpawnController::BotSpawnRoutine() {
     }
 }
 
-void CoinRushSpawnController::SpawnWave(int spawnCount, Range horizontal, Range vertical) {
+void CoinRushSpawnController::SpawnWave(int spawnCount, const Range& horizontal, const Range& vertical) {
     // The mean of no positions has no meaning, and nobody would see the wave.
     if (spawnCount < 1) {
         return;

@@ -30,7 +30,7 @@ public:
     engine::Routine BotSpawnRoutine();
     /// The ranges are in units of the usable half-field from the centre, either way round. A count below 1 spawns
     /// nothing.
-    void SpawnWave(int spawnCount, Range horizontal, Range vertical);
+    void SpawnWave(int spawnCount, const Range& horizontal, const Range& vertical);
     void SpawnWave(int spawnCount) { SpawnWave(spawnCount, {1, 1}, {1, 1}); }
     static engine::Vec3 GetMidPoint(const std::vector<engine::Vec3>& positions);
     /// The player and every bot of the run back to the pool; a bot that its disposer has already returned is

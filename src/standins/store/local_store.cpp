@@ -36,7 +36,7 @@ void LocalStore::Catalogue::Describe(engine::Fields& fields) {
     fields.Required("products", products);
 }
 
-LocalStore::LocalStore(std::filesystem::path directory)
+LocalStore::LocalStore(const std::filesystem::path& directory)
     : _file(directory.empty() ? directory : directory / kFileName),
       _catalogue(engine::Assets::Load<Catalogue>(Catalogue::kAssetName)) {
     Load();

@@ -44,7 +44,7 @@ public:
     };
 
     /// Without a directory its records last as long as it does.
-    explicit LocalStore(std::filesystem::path directory);
+    explicit LocalStore(const std::filesystem::path& directory);
 
     void Initialize(engine::Ref<services::StoreListener> listener,
                     std::vector<services::ProductDefinition> products) override;

@@ -54,6 +54,7 @@ const services::StoreProduct* PurchaseFlow::FindReceived(std::string_view produc
 
 void PurchaseFlow::InitializeStore(const std::vector<IapProduct>& products) {
     std::vector<services::ProductDefinition> definitions;
+    definitions.reserve(products.size());
     for (const IapProduct& product : products) {
         definitions.push_back({.id = product.Id, .kind = static_cast<ProductKind>(product.Type)});
     }

@@ -174,6 +174,7 @@ void ZanGMPurchaseController::OnAwake() {
 
 void ZanGMPurchaseController::SetUpStore() {
     std::vector<IapProduct> products;
+    products.reserve(_gmPurchaseProducts.size());
     for (const GMPurchaseProduct& product : _gmPurchaseProducts) {
         products.push_back({.Id = product.Id, .Type = product.Type, .IsNoAds = product.IsNoAds});
     }

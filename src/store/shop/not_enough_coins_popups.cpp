@@ -113,7 +113,8 @@ void AlternativeNotEnoughCoinsPopup::Open(const navigation::PopupParamsPtr& para
         _coinAmountText->SetText(Localization::Translate("InGameTextsFetch/BuyDesignatedCoins", amount));
         _priceText->SetText(PriceText(_product->Metadata.id, _product->Metadata.price));
     }
-    PopupView::Open(params);
+    // Its offer takes the place of the plain popup's texts, which are not filled in.
+    PopupView::Open(params); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void AlternativeNotEnoughCoinsPopup::Close() {

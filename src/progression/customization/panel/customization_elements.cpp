@@ -202,7 +202,7 @@ void FullPurchaseCustomizationItem::Describe(engine::Fields& fields) {
     fields.Required("selectedContainer", _selectedContainer);
     fields.Required("buyContainer", _buyContainer);
     fields.Required("lockedContainer", _lockedContainer);
-    fields.Required("adContainer", _AdContainer);
+    fields.Required("adContainer", _adContainer);
     fields.Required("buyButton", _buyButton);
     fields.Required("priceText", _priceText);
 }
@@ -241,16 +241,16 @@ void FullPurchaseCustomizationItem::ToggleBuyContainer(bool state) {
 }
 
 void FullPurchaseCustomizationItem::ToggleAdContainer(bool state) {
-    _AdContainer->GetObject().SetActive(state);
+    _adContainer->GetObject().SetActive(state);
     if (!state) {
-        _AdContainer->VideoFinished().Unsubscribe(_videoFinished);
+        _adContainer->VideoFinished().Unsubscribe(_videoFinished);
         _videoFinished = engine::Token::None;
         return;
     }
-    _AdContainer->SetRewardedReason(
+    _adContainer->SetRewardedReason(
         RequirementType == progression::RequirementType::NewProgressSystem ? ProgressClaimReason : CosmeticClaimReason);
     if (_videoFinished == engine::Token::None) {
-        _videoFinished = _AdContainer->VideoFinished().Subscribe(this, &FullPurchaseCustomizationItem::OnVideoFinished);
+        _videoFinished = _adContainer->VideoFinished().Subscribe(this, &FullPurchaseCustomizationItem::OnVideoFinished);
     }
 }
 
@@ -259,7 +259,7 @@ void FullPurchaseCustomizationItem::OnVideoFinished(ads::RewardedVideoResult res
     if (result != ads::RewardedVideoResult::Watched) {
         return;
     }
-    _AdContainer->VideoFinished().Unsubscribe(_videoFinished);
+    _adContainer->VideoFinished().Unsubscribe(_videoFinished);
     _videoFinished = engine::Token::None;
     OnVideoWatched();
 }

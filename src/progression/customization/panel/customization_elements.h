@@ -164,7 +164,7 @@ private:
     engine::Ref<engine::Object> _selectedContainer;
     engine::Ref<engine::Object> _buyContainer;
     engine::Ref<engine::Object> _lockedContainer;
-    engine::Ref<ads::RewardedButtonWithFillElement> _AdContainer;
+    engine::Ref<ads::RewardedButtonWithFillElement> _adContainer;
     engine::Ref<navigation::ButtonElement> _buyButton;
     engine::Ref<engine::Label> _priceText;
     engine::Token _videoFinished = engine::Token::None;
