@@ -1,10 +1,13 @@
 #include "coinrush/bot_ai/coin_rush_agent_controller.h"
+#include "coinrush/bot_ai/states.h"
 #include "coinrush/characters/coin_rush_character_behaviour.h"
 #include "coinrush/characters/coin_rush_character_controller.h"
 #include "coinrush/coin_rush_controller.h"
 #include "coinrush/screens/coin_rush_elements.h"
+#include "coinrush/spawning/coin_rush_scene_data.h"
 #include "coinrush/spawning/coin_rush_spawn_controller.h"
 #include "coinrush/spawning/spawn_pattern.h"
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -164,6 +167,64 @@ TEST_F(CoinRushRun, AKnockedOverBotPaysOnceAndIsClearedAwayOnceThoughItBounces) 
     RunFor(2);
     EXPECT_TRUE(KivObjectPoolManager::IsSpawned(other.GetObject()));
     EXPECT_TRUE(other.GetObject().IsActiveInHierarchy());
+}
+
+/// A bot of the Avoid state on a small field of four waypoints, with the player at the origin.
+class AvoidTest : public support::EngineTest, public IAiAgent {
+protected:
+    AvoidTest() {
+        Types().Add<CoinRushSceneData>();
+        _field = &Load(R"({CoinRushSceneData: {waypoints: [./A, ./B, ./C, ./D]},
+                          children: [{name: A, position: [20, 0, 0]}, {name: B, position: [-20, 0, 0]},
+                                     {name: C, position: [10, 3, 10]}, {name: D, position: [10, 0, -10]}]})");
+        _player = &Load("{position: [0, 0, 0]}");
+        _bot = &Load("{position: [10, 0, 0], Animator: {}}");
+        _stats.ReachingDistance = 3;
+        _context.emplace(*this);
+        _context->Player = _player;
+        _avoid.InitializeWithContext(GetAiStateMachine(), *_context);
+    }
+
+    engine::Object& GetTransform() const override { return *_bot; }
+    engine::Animator& GetAiStateMachine() const override { return *_bot->GetComponent<engine::Animator>(); }
+    const CharacterStats& GetStats() const override { return _stats; }
+
+    engine::Object& Waypoint(const char* name) const { return *_field->Find(name); }
+    std::vector<std::string> Ranking() const {
+        std::vector<std::string> names;
+        for (const engine::Object* waypoint : _avoid.RankWaypoints()) {
+            names.push_back(waypoint->Name());
+        }
+        return names;
+    }
+
+    engine::Object* _field = nullptr;
+    engine::Object* _player = nullptr;
+    engine::Object* _bot = nullptr;
+    CharacterStats _stats;
+    std::optional<bot_ai::AIContext> _context;
+    bot_ai::Avoid _avoid;
+};
+
+TEST_F(AvoidTest, WaypointsNearerTheBotThanThePlayerComeFirstAndAReachedOneDropsBelowTheTarget) {
+    // Ground distances: A scores 10, C and D about 4.1 each (heights do not count), B -10.
+    EXPECT_THAT(Ranking(), ElementsAre("A", "C", "D", "B")) << "equals keep the scene's order";
+
+    // Reaching A: its 10 becomes -4, below the positive ones.
+    _context->Target = &Waypoint("A");
+    _bot->SetPosition({18, 0, 1});
+    _avoid.CheckAndCacheWaypoint();
+    _bot->SetPosition({10, 0, 0});
+    // B as the target: its -10 becomes -2, above the reached A.
+    _context->Target = &Waypoint("B");
+    EXPECT_THAT(Ranking(), ElementsAre("C", "D", "B", "A"));
+
+    // Whichever it draws, it is one of the three best.
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_NE(_avoid.GetBestWaypoint(), &Waypoint("A"));
+    }
+    _context->Player = nullptr;
+    EXPECT_EQ(_avoid.GetBestWaypoint(), nullptr);
 }
 
 using CrEarnedCoinElementTest = support::EngineTest;

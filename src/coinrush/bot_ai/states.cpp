@@ -58,31 +58,40 @@ float Avoid::GetDistanceTo(const engine::Object& target) const {
     return GroundDistance(target.Position(), Context().Agent().GetTransform().Position());
 }
 
-engine::Object* Avoid::GetBestWaypoint() const {
+std::vector<engine::Object*> Avoid::RankWaypoints() const {
     const AIContext& context = Context();
-    if (!context.Player) {
-        return nullptr;
-    }
     struct Scored {
         float score;
         engine::Object* waypoint;
     };
     std::vector<Scored> scored;
-    for (engine::Object* waypoint : CoinRushSceneData::GetWaypoints()) {
-        float score = GroundDistance(waypoint->Position(), context.Player->Position()) - GetDistanceTo(*waypoint);
-        if (waypoint == _lastReachedWaypoint.Get()) {
-            score -= kReachedPenalty * std::abs(score);
-        } else if (waypoint == context.Target.Get()) {
-            score += kTargetBonus * std::abs(score);
+    if (context.Player) {
+        for (engine::Object* waypoint : CoinRushSceneData::GetWaypoints()) {
+            float score = GroundDistance(waypoint->Position(), context.Player->Position()) - GetDistanceTo(*waypoint);
+            if (waypoint == _lastReachedWaypoint.Get()) {
+                score -= kReachedPenalty * std::abs(score);
+            } else if (waypoint == context.Target.Get()) {
+                score += kTargetBonus * std::abs(score);
+            }
+            scored.push_back({score, waypoint});
         }
-        scored.push_back({score, waypoint});
-    }
-    if (scored.empty()) {
-        return nullptr;
     }
     std::ranges::stable_sort(scored, std::greater<>(), &Scored::score);
-    const int choices = static_cast<int>(std::min(scored.size(), kChoices));
-    return scored[static_cast<std::size_t>(engine::Random().Range(0, choices))].waypoint;
+    std::vector<engine::Object*> ranked;
+    ranked.reserve(scored.size());
+    for (const Scored& entry : scored) {
+        ranked.push_back(entry.waypoint);
+    }
+    return ranked;
+}
+
+engine::Object* Avoid::GetBestWaypoint() const {
+    const std::vector<engine::Object*> ranked = RankWaypoints();
+    if (ranked.empty()) {
+        return nullptr;
+    }
+    const int choices = static_cast<int>(std::min(ranked.size(), kChoices));
+    return ranked[static_cast<std::size_t>(engine::Random().Range(0, choices))];
 }
 
 void Avoid::CheckAndCacheWaypoint() {

@@ -25,6 +25,9 @@ public:
 
     /// One of the three best, or null for a scene without waypoints.
     engine::Object* GetBestWaypoint() const;
+    /// The scene's waypoints, best first: those much nearer the bot than the player, with a bonus for the current
+    /// target and a penalty for the one just reached. Equals keep the scene's order.
+    std::vector<engine::Object*> RankWaypoints() const;
     /// Remembers the target once the bot has reached it.
     void CheckAndCacheWaypoint();
     /// Along the ground, from the bot.
