@@ -65,6 +65,7 @@ private:
     void OnAdEnded();
 
     void ListenToScreens(engine::Tracked* owner);
+    void ListenToCustomization(engine::Tracked* owner);
     void OnPanelOpened(const std::string& contentType) const;
     void StartMatchMusic() const;
     void OnButtonClick();

@@ -10,6 +10,8 @@
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "progression/customization/panel/customization_elements.h"
+#include "progression/customization/panel/customization_pack_displayer_element.h"
 #include "progression/quests/quest_controller.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "screens/currency/currency_behaviour.h"
@@ -108,6 +110,7 @@ void GameAudioController::ListenToScreens(engine::Tracked* owner) {
                                                                        [] { PlaySound(AudioKeys::MissionCompleted); });
     progression::UpgradeController::OnUpgraded().Subscribe(owner, &OnUpgrade);
     store::PremiumShopController::PackBought().Subscribe(owner, [] { PlaySound(AudioKeys::BuyItem); });
+    ListenToCustomization(owner);
     DynamicCurrencyBehaviour::CurrencyChangeStarted().Subscribe(owner,
                                                                 [this](float duration) { OnCoinIncrease(duration); });
     DynamicCurrencyBehaviour::CurrencyElementDisabled().Subscribe(owner, &OnCurrencyElementDisabled);
@@ -115,6 +118,18 @@ void GameAudioController::ListenToScreens(engine::Tracked* owner) {
     GameOverPanel::RematchOptionsExpired().Subscribe(owner, [] { Audio::StopBus(AudioKeys::Busses::UI); });
     RewardedButtonWithFillElement::CountDownFinished().Subscribe(owner, [] { StopSound(AudioKeys::Countdown2); });
     RewardedButtonWithFillElement::Toggled().Subscribe(owner, &OnRewardedButtonToggled);
+}
+
+void GameAudioController::ListenToCustomization(engine::Tracked* owner) {
+    using progression::CustomizationBaseElement;
+    using progression::CustomizationPackDisplayerElement;
+    CustomizationBaseElement::Clicked().Subscribe(owner, [] { PlaySound(AudioKeys::ItemSelect); });
+    CustomizationBaseElement::Bought().Subscribe(owner, [] { PlaySound(AudioKeys::BuyItem); });
+    CustomizationBaseElement::Equipped().Subscribe(owner, [] { PlaySound(AudioKeys::ItemEquip); });
+    // The buy button that was tapped has already sounded in this frame.
+    CustomizationBaseElement::CanontBuy().Subscribe(owner, [this] { OnButtonClick(); });
+    CustomizationPackDisplayerElement::PreviewPack().Subscribe(owner, [] { PlaySound(AudioKeys::ItemSelect); });
+    CustomizationPackDisplayerElement::Equipped().Subscribe(owner, [] { PlaySound(AudioKeys::ItemEquip); });
 }
 
 void GameAudioController::OnPanelOpened(const std::string& contentType) const {

@@ -1,10 +1,26 @@
+#include "coinrush/bot_ai/coin_rush_agent_controller.h"
+#include "coinrush/characters/coin_rush_character_behaviour.h"
+#include "coinrush/characters/coin_rush_character_controller.h"
+#include "coinrush/coin_rush_controller.h"
+#include "coinrush/spawning/coin_rush_spawn_controller.h"
 #include "desktop/audio/open_al_output.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/input.h"
 #include "match/ball/ball_behaviour.h"
+#include "match/game_controller.h"
 #include "match/match_controller.h"
+#include "match/scene_controller.h"
+#include "progression/customization/customization_controller.h"
+#include "progression/customization/panel/customization_elements.h"
+#include "progression/customization/panel/customization_pack_displayer_element.h"
+#include "progression/lootboxes/lootbox_controller.h"
 #include "standins/recording_vibrator.h"
+#include "standins/store/local_store.h"
+#include "store/purchases/iap_controller.h"
 #include "support/game/advert_test.h"
 #include "support/game/scripted_player.h"
 #include "support/sound_record.h"
@@ -12,9 +28,18 @@
 namespace quendrix {
 namespace {
 
+using coinrush::CoinRushAgentController;
+using coinrush::CoinRushCharacterBehaviour;
+using coinrush::CoinRushController;
 using desktop::OpenAlOutput;
+using progression::CustomizationBaseElement;
+using progression::CustomizationPackDisplayerElement;
+using support::SoundRecord;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 constexpr float kSilence = 1e-4F;
 constexpr float kAudible = 0.02F;
@@ -178,6 +203,285 @@ TEST_F(LoopbackJourney, AMatchIsHeardWithoutClippingAndFallsSilentWhenItShould) 
     KickOff();
     RunFor(1);
     EXPECT_LT(TakePeak(), kSilence);
+}
+
+/// The customisation screen, where each kind of tap has its own sound.
+class StyleSounds : public support::AdvertTest {
+protected:
+    static constexpr int kBeanie = 30;
+    static constexpr int kBeret = 5;
+    static constexpr const char* kOwnedPack = "quendrix2_eq_us";
+
+    void OpenTheScreen() {
+        Launch([](PlayerData& record) {
+            record.SetLevel(5);
+            record.SetIncomeUpgradeLevel(1);
+            record.SetCurrencyAmount(1100);
+            record.SetPlayerTournamentTeam("brazil");
+            record.SetPlayerTournamentTeamSelected(true);
+            record.UnlockedHats().Add(kBeret);
+            record.UnlockedPacks().Add(kOwnedPack);
+        });
+        WaitFor("the store", [] { return store::IapController::Instance().IsInitialized(); });
+        Tap("MainMenuPanel/Customize");
+        WaitForPanel("CustomizationPanel");
+        RunFor(1);
+    }
+
+    /// What the tap was heard as, once its consequences have had time to sound.
+    std::vector<std::string> Heard(const std::function<void()>& tap) {
+        const SoundRecord record;
+        tap();
+        RunFor(0.5);
+        return record.Groups();
+    }
+    std::vector<std::string> HeardTapOn(const engine::Component& owner, const std::string& part = {}) {
+        return Heard([&] { Hand().Tap(part.empty() ? owner.GetObject() : *owner.GetObject().Find(part)); });
+    }
+
+    static CustomizationBaseElement& Cell(const std::function<bool(const CustomizationBaseElement&)>& which) {
+        for (auto* cell : engine::Scene::FindAll<CustomizationBaseElement>()) {
+            if (which(*cell)) {
+                return *cell;
+            }
+        }
+        throw std::runtime_error("no such cell");
+    }
+    static CustomizationBaseElement& Cell(int id) {
+        return Cell([id](const auto& cell) { return cell.Id == id; });
+    }
+    static CustomizationPackDisplayerElement& Card(const std::function<bool(const std::string&)>& which) {
+        for (auto* card : engine::Scene::FindAll<CustomizationPackDisplayerElement>()) {
+            if (which(card->ProductId())) {
+                return *card;
+            }
+        }
+        throw std::runtime_error("no such pack");
+    }
+};
+
+TEST_F(StyleSounds, TryingBuyingAndWearingItemsAndPacksEachSoundOnce) {
+    OpenTheScreen();
+    EXPECT_THAT(HeardTapOn(Cell(kBeanie), "Card"), ElementsAre("ItemSelect"));
+    std::vector<std::string> bought = HeardTapOn(Cell(kBeanie), "Buy");
+    ASSERT_EQ(Record().CurrentHat(), kBeanie);
+    EXPECT_EQ(std::erase(bought, "CoinIncrease"), 15) << "the coins count down";
+    EXPECT_THAT(bought, UnorderedElementsAre("CommonButton", "BuyItem"));
+
+    // The refusal sounds as the button that was tapped, not a second time.
+    CustomizationBaseElement& dear = Cell([](const auto& cell) {
+        return !cell.Unlocked && cell.Cost > Record().CurrencyAmount() && cell.GetObject().Find("Buy")->IsActiveSelf();
+    });
+    EXPECT_THAT(HeardTapOn(dear, "Buy"), ElementsAre("CommonButton"));
+    WaitForPopup("NotEnoughCoinsPopup");
+    Tap("NotEnoughCoinsPopup/Close");
+    WaitForPopup("");
+    RunFor(1);
+
+    EXPECT_THAT(HeardTapOn(Cell(kBeret), "Card"), ElementsAre("ItemSelect"));
+    EXPECT_THAT(HeardTapOn(Cell(kBeret), "Wear"), UnorderedElementsAre("CommonButton", "ItemEquip"));
+    ASSERT_EQ(Record().CurrentHat(), kBeret);
+
+    EXPECT_THAT(Heard([&] { Tap("CustomizationPanel/Packs"); }), ElementsAre("TabChange"));
+    RunFor(0.5);
+    CustomizationPackDisplayerElement& owned = Card([](const std::string& id) { return id == kOwnedPack; });
+    EXPECT_THAT(HeardTapOn(owned), ElementsAre("ItemSelect"));
+    EXPECT_THAT(HeardTapOn(owned, "Use"), UnorderedElementsAre("CommonButton", "ItemEquip"));
+    ASSERT_EQ(Record().CurrentPack(), kOwnedPack);
+
+    // A pack bought from the store rings as the shop grants it, and again as its success is shown.
+    CustomizationPackDisplayerElement& other = Card([](const std::string& id) { return id != kOwnedPack; });
+    const SoundRecord purchase;
+    Hand().Tap(*other.GetObject().Find("Buy"));
+    WaitFor("the store's question", [] { return standins::LocalStore::Current().Question() != nullptr; });
+    Tap("PurchaseDialog/Accept");
+    WaitForOverlay("PurchaseSuccessOverlay");
+    RunFor(0.5);
+    EXPECT_TRUE(Record().UnlockedPacks().Contains(other.ProductId()));
+    std::vector<std::string> paid = purchase.Groups();
+    std::erase(paid, "CommonButton");
+    EXPECT_THAT(paid, ElementsAre("BuyItem", "PurchaseSuccessful"));
+}
+
+/// A run of CoinRush, offered for finishing level 5.
+class CoinRushSounds : public support::AdvertTest {
+protected:
+    CoinRushSounds() {
+        Setting("crEnabled", true);
+        Setting("msaCountdownEnabled", true);
+        Setting("lootboxEnabled", false);
+        Setting("upgradeLevelRequirement", 9);
+    }
+
+    static CoinRushController& Run() { return *match::SceneController::Instance()->CoinRushController(); }
+
+    /// Hears the run from the tap that starts it.
+    const SoundRecord& EnterTheRun() {
+        Launch([](PlayerData& player) {
+            player.SetLevel(5);
+            player.SetWinCountAtCurrentLevel(match::GameController::Instance()->GetRequiredWinCountForLevel(5) - 1);
+        });
+        KickOff();
+        Win();
+        WaitForPanel("GameOverPanel");
+        WaitForPopup("UnlockPopup", 30);
+        for (int rewards = 0; Popup() == "UnlockPopup" && rewards < 5; ++rewards) {
+            Tap("UnlockPopup/Close");
+            RunFor(1);
+        }
+        WaitForPopup("");
+        WaitFor(
+            "the offer of a run", [] { return IsShown("GameOverPanel/CoinRush"); }, 30);
+        RunFor(3);
+        const SoundRecord& record = _record.emplace();
+        Tap("GameOverPanel/CoinRush");
+        WaitForPanel("CoinRushPanel");
+        WaitFor(
+            "the start of the run", [] { return Run().IsMatchStarted(); }, 30);
+        return record;
+    }
+
+    /// Runs at the nearest bot that still stands until `enough` holds, then lets go.
+    void Chase(const std::function<bool()>& enough) {
+        using engine::Input;
+        const engine::Vec2 press = engine::Screen::Size() * engine::Vec2(0.5F, 0.3F);
+        Input::QueuePointerDown(press);
+        WaitFor(
+            "the knock-outs",
+            [&] {
+                const CoinRushCharacterBehaviour* player = Run().Player();
+                const CoinRushCharacterBehaviour* prey = NearestStandingBot(*player);
+                if (enough() || prey == nullptr) {
+                    return enough();
+                }
+                const engine::Object& camera = engine::Camera::Main()->GetObject();
+                const engine::Vec3 way = engine::Normalized(
+                    engine::WithY(prey->GetObject().Position() - player->GetObject().Position(), 0));
+                const engine::Vec3 ahead = engine::Normalized(engine::WithY(camera.Forward(), 0));
+                const engine::Vec2 onScreen(glm::dot(way, camera.Right()), glm::dot(way, ahead));
+                Input::QueuePointerMove(press + onScreen * 0.2F * engine::Screen::Size().x);
+                return false;
+            },
+            25);
+        Input::QueuePointerUp(Input::Pointer().position);
+        RunFor(0.2);
+    }
+
+    static const CoinRushCharacterBehaviour* NearestStandingBot(const CoinRushCharacterBehaviour& player) {
+        const CoinRushCharacterBehaviour* nearest = nullptr;
+        float best = 1e9F;
+        for (const auto& bot : Run().SpawnController().Bots()) {
+            if (!bot || !bot->GetObject().IsActiveInHierarchy() ||
+                bot->GetComponent<CoinRushAgentController>()->IsKnockedOut()) {
+                continue;
+            }
+            const float distance = glm::distance(bot->GetObject().Position(), player.GetObject().Position());
+            if (distance < best) {
+                best = distance;
+                nearest = bot.Get();
+            }
+        }
+        return nearest;
+    }
+
+private:
+    std::optional<SoundRecord> _record;
+};
+
+TEST_F(CoinRushSounds, ARunSoundsItsCountdownWhistleKnockOutsRageAndCoins) {
+    const SoundRecord& record = EnterTheRun();
+    int knockOuts = 0;
+    int falls = 0;
+    coinrush::CoinRushCharacterController::RagdolledNotification().Subscribe(this, [&] { ++knockOuts; });
+    CoinRushAgentController::Falled().Subscribe(this, [&] { ++falls; });
+
+    const auto beforePlay = [&] {
+        std::vector<std::string> played = record.Groups();
+        played.erase(std::ranges::find(played, "StartWhistle") + 1, played.end());
+        return played;
+    };
+    EXPECT_THAT(beforePlay(),
+                ElementsAre("CommonButton", "Countdown_1", "Countdown_1", "Countdown_1", "StartWhistle"));
+
+    Chase([&] { return falls >= 2; });
+    const auto count = [&](const char* group) { return std::ranges::count(record.Groups(), group); };
+    EXPECT_EQ(count("Acceleration_1"), knockOuts);
+    EXPECT_EQ(count("PlayerFallingImpact"), falls);
+    EXPECT_GE(count("Acceleration_2_Loop"), 1) << "the player rages after a knock-out";
+    EXPECT_FALSE(engine::Audio::IsPlaying("Acceleration_2_Loop")) << "letting go ends the rage's sound";
+
+    // Only the run's player rages aloud.
+    const SoundRecord rage;
+    for (const auto& bot : Run().SpawnController().Bots()) {
+        CoinRushCharacterBehaviour::CharacterRaging().Raise(*bot);
+    }
+    CoinRushCharacterBehaviour::CharacterRaging().Raise(*Run().Player());
+    EXPECT_THAT(rage.Groups(), ElementsAre("Acceleration_2_Loop"));
+    coinrush::CoinRushPlayerController::CharacterStopped().Raise();
+    EXPECT_FALSE(engine::Audio::IsPlaying("Acceleration_2_Loop"));
+
+    WaitForPanel("CoinRushOverPanel", 40);
+    const SoundRecord result;
+    RunFor(2.5);
+    EXPECT_THAT(result.Groups(), Contains("CoinIncrease").Times(15));
+    EXPECT_THAT(record.Groups(), Not(Contains("CountdownScreen")));
+}
+
+/// The rewards of a level-up.
+class RewardSounds : public support::AdvertTest {
+protected:
+    void KickOffBeforeLevelUp(int level) {
+        Launch([=](PlayerData& record) {
+            record.SetLevel(level);
+            record.SetWinCountAtCurrentLevel(std::min(level, 4) - 1);
+            record.SetCurrencyAmount(100);
+            record.SetIncomeUpgradeLevel(1);
+            record.SetPlayerTournamentTeam("brazil");
+            record.SetPlayerTournamentTeamSelected(true);
+        });
+        KickOff();
+    }
+};
+
+TEST_F(RewardSounds, ALootboxOfCoinsCountsThemAsItOpens) {
+    KickOffBeforeLevelUp(1);
+    // Everything is owned but coins, which every tier holds.
+    for (const auto& [tier, entry] : progression::LootboxController::Data().Lootables()) {
+        for (const auto& lootable : entry.Lootables) {
+            if (lootable->CustomizationItem() != nullptr) {
+                lootable->Loot();
+            }
+        }
+    }
+    Win();
+    WaitForPopup("LootBoxPopup", 30);
+    RunFor(3);
+    const SoundRecord record;
+    Tap("LootBoxPopup/TapSurface");
+    Tap("LootBoxPopup/Open");
+    WaitFor("the box to burst", [] { return IsShown("LootBoxPopup/Claim"); });
+    RunFor(2);
+    std::vector<std::string> opened = record.Groups();
+    EXPECT_EQ(std::ranges::count(opened, "CommonButton"), 1) << "one tap, one click";
+    EXPECT_EQ(std::ranges::count(opened, "CoinIncrease"), 15);
+}
+
+class UnlockSounds : public RewardSounds {
+protected:
+    UnlockSounds() { Setting("lootboxEnabled", false); }
+};
+
+TEST_F(UnlockSounds, AFinishedLevelSoundsItsFanfareOverTheCountingCoins) {
+    KickOffBeforeLevelUp(5);
+    const SoundRecord record;
+    Win();
+    WaitForPopup("UnlockPopup", 30);
+    RunFor(2);
+    std::vector<std::string> played = record.Groups();
+    const auto fanfare = std::ranges::find(played, "LevelCompleted");
+    ASSERT_NE(fanfare, played.end());
+    EXPECT_THAT(std::vector(played.begin(), fanfare), IsSupersetOf({"Victory", "LevelProgress"}));
+    EXPECT_THAT(std::vector(fanfare + 1, played.end()), Not(Contains("CoinIncrease")));
 }
 
 } // namespace
