@@ -355,8 +355,8 @@ protected:
                     return enough();
                 }
                 const engine::Object& camera = engine::Camera::Main()->GetObject();
-                const engine::Vec3 way = engine::Normalized(
-                    engine::WithY(prey->GetObject().Position() - player->GetObject().Position(), 0));
+                const engine::Vec3 way =
+                    engine::Normalized(engine::WithY(prey->GetObject().Position() - player->GetObject().Position(), 0));
                 const engine::Vec3 ahead = engine::Normalized(engine::WithY(camera.Forward(), 0));
                 const engine::Vec2 onScreen(glm::dot(way, camera.Right()), glm::dot(way, ahead));
                 Input::QueuePointerMove(press + onScreen * 0.2F * engine::Screen::Size().x);
@@ -400,8 +400,7 @@ TEST_F(CoinRushSounds, ARunSoundsItsCountdownWhistleKnockOutsRageAndCoins) {
         played.erase(std::ranges::find(played, "StartWhistle") + 1, played.end());
         return played;
     };
-    EXPECT_THAT(beforePlay(),
-                ElementsAre("CommonButton", "Countdown_1", "Countdown_1", "Countdown_1", "StartWhistle"));
+    EXPECT_THAT(beforePlay(), ElementsAre("CommonButton", "Countdown_1", "Countdown_1", "Countdown_1", "StartWhistle"));
 
     Chase([&] { return falls >= 2; });
     const auto count = [&](const char* group) { return std::ranges::count(record.Groups(), group); };
@@ -462,7 +461,7 @@ TEST_F(RewardSounds, ALootboxOfCoinsCountsThemAsItOpens) {
     WaitFor("the box to burst", [] { return IsShown("LootBoxPopup/Claim"); });
     RunFor(2);
     std::vector<std::string> opened = record.Groups();
-    EXPECT_EQ(std::ranges::count(opened, "CommonButton"), 1) << "one tap, one click";
+    EXPECT_EQ(std::ranges::count(opened, "CommonButton"), 1) << "the open button clicks, once";
     EXPECT_EQ(std::ranges::count(opened, "CoinIncrease"), 15);
 }
 
@@ -480,7 +479,7 @@ TEST_F(UnlockSounds, AFinishedLevelSoundsItsFanfareOverTheCountingCoins) {
     std::vector<std::string> played = record.Groups();
     const auto fanfare = std::ranges::find(played, "LevelCompleted");
     ASSERT_NE(fanfare, played.end());
-    EXPECT_THAT(std::vector(played.begin(), fanfare), IsSupersetOf({"Victory", "LevelProgress"}));
+    EXPECT_THAT(std::vector(played.begin(), fanfare), IsSupersetOf({"Victory", "LevelProgress", "CoinIncrease"}));
     EXPECT_THAT(std::vector(fanfare + 1, played.end()), Not(Contains("CoinIncrease")));
 }
 
