@@ -135,6 +135,42 @@ TEST_F(CoinRushRun, FromLevelFourTheIntroShowsTheQuestsAndIsASecondShorter) {
     EXPECT_NEAR(engine::Time::Now() - _opened, 1.5, 0.1);
 }
 
+TEST_F(CoinRushRun, TheCharacterChargesWhileItRunsRagesAtAKnockOutAndStopsShortOnAHalt) {
+    EnterRun(6);
+    WaitFor("the start", [] { return Run().IsMatchStarted(); });
+    CoinRushCharacterBehaviour& runner = *Run().Player();
+    const CharacterStats& stats = runner.Stats();
+
+    // Away from the bots, which come from ahead and never catch up.
+    const Vec3 back(0, 0, -1);
+    runner.Move(back * 0.1F);
+    EXPECT_FALSE(runner.IsMoving()) << "too short a drag";
+    runner.Move(back);
+    RunFor(stats.ChargeDuration * 0.75);
+    EXPECT_EQ(runner.CurrentSpeedLevel(), CoinRushCharacterBehaviour::Running);
+    EXPECT_NEAR(runner.Charge(), 0.75F, 0.05F);
+    runner.Halt();
+    EXPECT_EQ(runner.Charge(), 0);
+    runner.Move(back);
+    RunFor(stats.ChargeDuration * 0.75);
+    EXPECT_EQ(runner.CurrentSpeedLevel(), CoinRushCharacterBehaviour::Running) << "a halt starts the charge again";
+
+    // A knock-out while the charge builds sends it into a rage, which the end of the charge then calms.
+    runner.TryRaging();
+    EXPECT_EQ(runner.CurrentSpeedLevel(), CoinRushCharacterBehaviour::Raging);
+    RunFor(stats.ChargeDuration * 0.5);
+    EXPECT_EQ(runner.CurrentSpeedLevel(), CoinRushCharacterBehaviour::Charged);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(runner.Speed(), stats.RunningSpeedThresholds[1]);
+
+    const float speed = runner.Speed();
+    runner.Halt();
+    runner.TryRaging();
+    EXPECT_EQ(runner.CurrentSpeedLevel(), CoinRushCharacterBehaviour::Running) << "only a runner rages";
+    RunFor(speed / (10 * stats.Acceleration) + 0.04);
+    EXPECT_EQ(runner.Speed(), 0);
+}
+
 TEST_F(CoinRushRun, AKnockedOverBotPaysOnceAndIsClearedAwayOnceThoughItBounces) {
     EnterRun(6);
     WaitFor("the start", [] { return Run().IsMatchStarted(); });
