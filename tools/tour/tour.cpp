@@ -1,6 +1,8 @@
 #include "tour/tour.h"
 
 #include "engine/core/application.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "engine/values/culture.h"
 #include "navigation/content/content_manager_base.h"
 
@@ -34,6 +36,17 @@ void Tour::BeforeStart() {
     engine::Application::On(engine::Phase::Output).Subscribe(this, [this] { AfterFrame(); });
 }
 
+void Tour::Draw(const std::string& name) {
+    for (const engine::Label* label : engine::Scene::FindAll<engine::Label>()) {
+        const bool showsKey = !label->Term().empty() && label->Text() == label->Term();
+        if (label->Overflows() || showsKey) {
+            ADD_FAILURE() << name << " in " << Choices().language << ": " << label->GetObject().Path() << " \""
+                          << label->Text() << "\" " << (showsKey ? "has no text" : "does not fit");
+        }
+    }
+    Snapshot(name);
+}
+
 void Tour::Notice(const std::string& contentType) {
     if (!contentType.empty() && !Drawn().contains(contentType)) {
         _pending[contentType] = 0;
@@ -47,7 +60,7 @@ void Tour::AfterFrame() {
     for (auto& [contentType, frames] : _pending) {
         if (++frames >= kSettleFrames) {
             Drawn().insert(contentType);
-            Snapshot(contentType);
+            Draw(contentType);
         }
     }
     std::erase_if(_pending, [](const auto& entry) { return Drawn().contains(entry.first); });

@@ -25,11 +25,13 @@ protected:
     Tour();
 
     /// Draws what is on show as <name>.png.
-    void Scene(const std::string& name) { Snapshot(name); }
+    void Scene(const std::string& name) { Draw(name); }
 
     void BeforeStart() override;
 
 private:
+    /// Draws, and fails on a label on show that overflows or shows a term's key.
+    void Draw(const std::string& name);
     void Notice(const std::string& contentType);
     void AfterFrame();
 
