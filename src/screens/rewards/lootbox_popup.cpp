@@ -56,6 +56,12 @@ void LootboxPopup::Describe(engine::Fields& fields) {
     fields.Required("tapSurface", _tapSurface);
     fields.Required("claimRewardButton", _claimRewardButton);
     fields.Required("earnedContentImage", _earnedContentImage);
+    fields.Optional("lootboxSprites", _lootboxSprites);
+}
+
+engine::SpritePtr LootboxPopup::LootboxSprite(progression::LootGrade grade) const {
+    const auto found = _lootboxSprites.find(grade);
+    return found != _lootboxSprites.end() ? found->second.Get() : nullptr;
 }
 
 void LootboxPopup::OnLoaded() {

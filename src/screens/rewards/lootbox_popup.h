@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "navigation/popups/popup_view.h"
@@ -40,6 +41,8 @@ public:
     bool OpenPopup(const navigation::PopupParamsPtr& params) override;
     void ClosePopup() override;
     const LootboxPopupParams& Parameters() const { return *_params; }
+    /// The box of a grade; null for a grade that has none.
+    engine::SpritePtr LootboxSprite(progression::LootGrade grade) const;
 
 private:
     void OnLoaded() override;
@@ -70,6 +73,7 @@ private:
     engine::Ref<navigation::ButtonElement> _tapSurface;
     engine::Ref<navigation::ButtonElement> _claimRewardButton;
     engine::Ref<engine::Image> _earnedContentImage;
+    std::map<progression::LootGrade, engine::Deferred<engine::SpritePtr>> _lootboxSprites;
 
     std::shared_ptr<LootboxPopupParams> _params;
     /// Owns the subscriptions to the rewarded button, while the popup is open.

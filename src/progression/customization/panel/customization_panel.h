@@ -45,6 +45,8 @@ public:
     void Close() override;
 
     void OnHomeButtonClicked();
+    /// Shows the cell as its requirement asks.
+    void OnSelectedItem(CustomizationBaseElement& cell) const { SetViews(cell); }
     const std::vector<CustomizationBaseElement*>& CustomizationElements() const { return _customizationElements; }
     const std::vector<CustomizationPackDisplayerElement*>& PackDisplayerElements() const {
         return _packDisplayerElements;
