@@ -6,7 +6,7 @@ SOURCES = $(shell find $(wildcard src tests bench tools) -name '*.cpp' -o -name 
 FUZZERS ?= $(basename $(notdir $(wildcard tests/fuzz/*/*_fuzz.cpp)))
 FUZZ_SECONDS ?= 300
 
-.PHONY: build run test matches tour install fuzz setup configure format check-format lint clean
+.PHONY: build run test matches tour soak install fuzz setup configure format check-format lint clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -26,6 +26,19 @@ matches: configure
 tour: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target quendrix_tour
 	$(BUILD)/quendrix_tour --pictures build/tour $(ARGS)
+
+# A seeded monkey plays each shipped settings file for SOAK_SECONDS of game time, under the sanitizers, one file a
+# job. SEED=<number> plays a reported failure again.
+SOAK_SECONDS ?= 7200
+SEED ?= $(shell date +%s)
+SETTINGS_FILES = $(basename $(notdir $(wildcard assets/settings/*.json)))
+
+soak: setup
+	@test -f build/sanitize/build.ninja || cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS) --target soak_tests
+	@echo "Soaking with QUENDRIX_SOAK_SEED=$(SEED) for $(SOAK_SECONDS) s of game time on: $(SETTINGS_FILES)"
+	@printf '%s\n' $(SETTINGS_FILES) | QUENDRIX_SOAK_SEED=$(SEED) QUENDRIX_SOAK_SECONDS=$(SOAK_SECONDS) \
+		xargs -P $(JOBS) -I {} build/sanitize/soak_tests --gtest_brief=1 --gtest_filter='ShippedSettings/Soak.*/{}'
 
 # Into CMake's default prefix, or PREFIX=<folder>: bin/quendrix, its assets, a desktop entry and an icon.
 install: build

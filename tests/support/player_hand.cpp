@@ -83,6 +83,10 @@ bool PlayerHand::CanTap(std::string_view path) {
     return found.size() == 1 && Obstacle(*found.front()).empty();
 }
 
+bool PlayerHand::CanReach(Object& element) {
+    return Obstacle(element).empty();
+}
+
 Vec2 PlayerHand::CenterOf(Object& element) {
     engine::Layout::Flush();
     const auto* rect = element.GetComponent<engine::RectTransform>();

@@ -23,6 +23,8 @@ public:
     static bool IsShown(std::string_view path);
     /// Whether there is exactly one such object and a tap on its middle would reach it.
     static bool CanTap(std::string_view path);
+    /// Whether a tap on the element's middle would reach it.
+    static bool CanReach(engine::Object& element);
     /// In screen pixels.
     static engine::Vec2 CenterOf(engine::Object& element);
 

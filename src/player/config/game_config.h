@@ -210,7 +210,7 @@ public:
     RemoteBool CharacterSwitchEnabled{"characterSwitchEnabled", false};
     const player::MatchType MatchType = player::MatchType::ScoreAndTime;
     const int ScoreToWin = 1;
-    RemoteInt MatchTime{"matchTime", 45};
+    RemoteInt MatchTime{"matchTime", 45, gm_client::IsPositive};
     RemoteInt ExtraTimeMatchTypeTime{"extraTime", 30};
     RemoteInt TeamSize{"", 5};
     const bool UseLongArrow = true;
