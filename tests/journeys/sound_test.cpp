@@ -10,10 +10,14 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/input.h"
+#include "foundation/time/json_date_time.h"
 #include "match/ball/ball_behaviour.h"
 #include "match/game_controller.h"
 #include "match/match_controller.h"
 #include "match/scene_controller.h"
+#include "player/config/game_config.h"
+#include "player/records/daily_quest.h"
+#include "player/records/tasks.h"
 #include "progression/customization/customization_controller.h"
 #include "progression/customization/panel/customization_elements.h"
 #include "progression/customization/panel/customization_pack_displayer_element.h"
@@ -48,15 +52,17 @@ auto IsBrawl() {
     return testing::IsSupersetOf({"BallTap", "Shoot", "Acceleration_1", "PlayerFallingImpact"});
 }
 
+engine::PlaylistController& Playlist(const std::string& name) {
+    return *engine::Scene::FindObject("Game/Audio/Playlists/" + name)->GetComponent<engine::PlaylistController>();
+}
+
+bool IsCrowdHeard() {
+    return Playlist("StadiumAmbiance").IsPlaying();
+}
+
 class SoundJourney : public support::AdvertTest {
 protected:
     SoundJourney() { Setting("msaCountdownEnabled", true); }
-
-    static bool IsCrowdHeard() {
-        return engine::Scene::FindObject("Game/Audio/Playlists/StadiumAmbiance")
-            ->GetComponent<engine::PlaylistController>()
-            ->IsPlaying();
-    }
 
     /// Leaves the pointer to a scripted player until a shot and a tackle have been heard. Nobody gets to score.
     void Brawl(const support::SoundRecord& record) {
@@ -262,6 +268,7 @@ protected:
 
 TEST_F(StyleSounds, TryingBuyingAndWearingItemsAndPacksEachSoundOnce) {
     OpenTheScreen();
+    EXPECT_FLOAT_EQ(Playlist("MainMenu").Volume(), player::GameConfig::Instance().MainMenuMusicVolumeOnShop);
     EXPECT_THAT(HeardTapOn(Cell(kBeanie), "Card"), ElementsAre("ItemSelect"));
     std::vector<std::string> bought = HeardTapOn(Cell(kBeanie), "Buy");
     ASSERT_EQ(Record().CurrentHat(), kBeanie);
@@ -291,16 +298,27 @@ TEST_F(StyleSounds, TryingBuyingAndWearingItemsAndPacksEachSoundOnce) {
 
     // A pack bought from the store rings as the shop grants it, and again as its success is shown.
     CustomizationPackDisplayerElement& other = Card([](const std::string& id) { return id != kOwnedPack; });
-    const SoundRecord purchase;
-    Hand().Tap(*other.GetObject().Find("Buy"));
-    WaitFor("the store's question", [] { return standins::LocalStore::Current().Question() != nullptr; });
-    Tap("PurchaseDialog/Accept");
-    WaitForOverlay("PurchaseSuccessOverlay");
-    RunFor(0.5);
+    const auto buy = [&](bool accept, const std::string& overlay) {
+        const SoundRecord purchase;
+        Hand().Tap(*other.GetObject().Find("Buy"));
+        WaitFor("the store's question", [] { return standins::LocalStore::Current().Question() != nullptr; });
+        Tap(accept ? "PurchaseDialog/Accept" : "PurchaseDialog/Decline");
+        WaitForOverlay(overlay);
+        RunFor(0.5);
+        std::vector<std::string> heard = purchase.Groups();
+        std::erase(heard, "CommonButton");
+        Tap(overlay + "/Close");
+        WaitForOverlay("");
+        RunFor(0.5);
+        return heard;
+    };
+    EXPECT_THAT(buy(false, "PurchaseFailedOverlay"), ElementsAre("PurchaseFailed"));
+    EXPECT_THAT(buy(true, "PurchaseSuccessOverlay"), ElementsAre("BuyItem", "PurchaseSuccessful"));
     EXPECT_TRUE(Record().UnlockedPacks().Contains(other.ProductId()));
-    std::vector<std::string> paid = purchase.Groups();
-    std::erase(paid, "CommonButton");
-    EXPECT_THAT(paid, ElementsAre("BuyItem", "PurchaseSuccessful"));
+
+    Tap("CustomizationPanel/Home");
+    WaitForMenu();
+    EXPECT_FLOAT_EQ(Playlist("MainMenu").Volume(), player::GameConfig::Instance().MainMenuMusicVolume);
 }
 
 /// A run of CoinRush, offered for finishing level 5.
@@ -424,6 +442,23 @@ TEST_F(CoinRushSounds, ARunSoundsItsCountdownWhistleKnockOutsRageAndCoins) {
     RunFor(2.5);
     EXPECT_THAT(result.Groups(), Contains("CoinIncrease").Times(15));
     EXPECT_THAT(record.Groups(), Not(Contains("CountdownScreen")));
+}
+
+TEST_F(SoundJourney, AQuestClaimedAfterAMatchSoundsItsMission) {
+    Setting("enableQuests", true);
+    const auto goals = std::make_shared<player::QuestProgress>(
+        std::make_shared<player::ScoreGoalTask>(player::ScoreGoalTask(2, 0, false)), "ScoreGoal", 500, 1);
+    Launch([&](PlayerData& record) {
+        MidLevel(record);
+        record.SetDailyQuest({{goals}, foundation::JsonDateTime::FromDateTime(engine::DateTime::UtcNow().AddDays(1))});
+    });
+    KickOff();
+    const SoundRecord record;
+    Win();
+    WaitForPanel("QuestPanel");
+    RunFor(3);
+    EXPECT_THAT(record.Groups(), Contains("Mission").Times(1));
+    EXPECT_THAT(record.Groups(), Not(Contains("Victory"))) << "the result comes later";
 }
 
 /// The rewards of a level-up.
