@@ -58,6 +58,8 @@ public:
     int EarnedCoin() const { return _earnedCoin; }
     int KnockOutBonus() const { return _knockOutCoinBonus; }
     bool IsMatchStarted() const { return _isMatchStarted; }
+    /// Its result panel is open, and it holds no subscription.
+    bool IsOver() const { return _disposed; }
     CoinRushSpawnController& SpawnController() const { return *_spawnController; }
 
     /// The look of the player's character, and the one look that every bot wears. Either may be null.

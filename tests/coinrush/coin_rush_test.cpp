@@ -96,6 +96,9 @@ protected:
 
 TEST_F(CoinRushRun, ARunThatKnocksNobodyOverPaysTheDefaultOnceTheTimeIsUp) {
     EnterRun(2);
+    const CoinRushController* run = &Run();
+    match::GameController::Instance()->PrepareCoinRush();
+    EXPECT_EQ(&Run(), run) << "a second tap on the offer starts no second run";
     EXPECT_EQ(Run().KnockOutBonus(), 8) << "a win at level 1 pays 100";
     int ended = 0;
     CoinRushController::MatchEnded().Subscribe(this, [&] { ++ended; });

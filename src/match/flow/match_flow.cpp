@@ -186,6 +186,10 @@ void MatchFlow::OnShopButtonClicked(player::CustomizationTypes itemType) {
 }
 
 void MatchFlow::OnCoinRushButtonClicked() {
+    // A second tap while the result panel goes would start a second run over the first.
+    if (const auto* run = SceneController::Instance()->CoinRushController(); run != nullptr && !run->IsOver()) {
+        return;
+    }
     coinrush::CoinRushOverPanel::HomeButtonClicked().Subscribe(this, &MatchFlow::OnHomeButtonClicked);
     coinrush::CoinRushController::MatchStarted().Subscribe(this, &MatchFlow::OnCoinRushStarted);
     SceneController::Instance()->PrepareForCoinRush();
