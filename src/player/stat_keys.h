@@ -4,6 +4,7 @@
 #include "player/records/reward_dto.h"
 #include "stats/collection_stats.h"
 #include "stats/stat_key.h"
+#include "stats/stat_keys.h"
 
 namespace quendrix::player {
 
@@ -14,21 +15,23 @@ struct StatKeys {
     using Stored = stats::StoredKey<Stat>;
     template <class Stat>
     using Temp = stats::TempKey<Stat>;
+    /// The stats package names some of these values too; they share its texts.
+    using Package = stats::StatKeys;
 
     // Base record
-    static constexpr Stored<stats::BoolStat> IsVip{"IsVip"};
-    static constexpr Stored<stats::BoolStat> IsFirstSession{"FirstSession"};
-    static constexpr Stored<stats::BoolStat> IsAdsActive{"Ads"};
-    static constexpr Stored<stats::DateStat> RateUsGiftExpireKey{"RateUsGift"};
-    static constexpr Stored<stats::IntStat> TotalPlayCount{"TotalPlayCount"};
-    static constexpr Stored<stats::IntStat> TotalInterstitialCount{"TotalInterstitialCount"};
-    static constexpr Stored<stats::DateStat> SubscriptionEndDate{"SubsEndDate"};
-    static constexpr Stored<stats::StringStat> ReceiptPrefKey{"Receipt"};
-    static constexpr Stored<stats::BoolStat> GameStart{"GameStart"};
-    static constexpr Stored<stats::ListStat<RewardDTO>> UnclaimedRewards{"UnclaimedRewards"};
+    static constexpr Stored<stats::BoolStat> IsVip{Package::IsVip};
+    static constexpr Stored<stats::BoolStat> IsFirstSession{Package::IsFirstSession};
+    static constexpr Stored<stats::BoolStat> IsAdsActive{Package::IsAdsActive};
+    static constexpr Stored<stats::DateStat> RateUsGiftExpireKey{Package::RateUsGiftExpireKey};
+    static constexpr Stored<stats::IntStat> TotalPlayCount{Package::TotalPlayCount};
+    static constexpr Stored<stats::IntStat> TotalInterstitialCount{Package::TotalInterstitialCount};
+    static constexpr Stored<stats::DateStat> SubscriptionEndDate{Package::SubscriptionEndDate};
+    static constexpr Stored<stats::StringStat> ReceiptPrefKey{Package::ReceiptPrefKey};
+    static constexpr Stored<stats::BoolStat> GameStart{Package::GameStart};
+    static constexpr Stored<stats::ListStat<RewardDTO>> UnclaimedRewards{Package::UnclaimedRewards};
     static constexpr Stored<stats::ListStat<int>> LeagueIds{"LeagueIds"};
     static constexpr Stored<stats::BoolStat> LeagueReady{"LeagueReady"};
-    static constexpr Stored<stats::BoolStat> RateUsShown{"RateUsShown"};
+    static constexpr Stored<stats::BoolStat> RateUsShown{Package::RateUsShown};
 
     // Identity, level and results
     static constexpr Stored<stats::StringStat> PlayerName{"PlayerName"};
@@ -48,7 +51,7 @@ struct StatKeys {
     static constexpr Stored<stats::StringStat> PlayerTournamentTeam{"PlayerTournamentTeam"};
 
     // Settings
-    static constexpr Stored<stats::BoolStat> Vibration{"Vibration"};
+    static constexpr Stored<stats::BoolStat> Vibration{Package::Vibration};
     static constexpr Stored<stats::BoolStat> Sound{"Sound"};
 
     // Customisation
