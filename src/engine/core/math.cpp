@@ -21,10 +21,6 @@ int CeilToInt(double value) {
     return TruncateToInt(std::ceil(value));
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6F * std::max(std::abs(a), std::abs(b));
-}
-
 float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0.0F, length);
 }
@@ -105,11 +101,6 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
 
 Quat Slerp(const Quat& from, const Quat& to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {

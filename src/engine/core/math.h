@@ -54,7 +54,6 @@ int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
 
-bool Approximately(float a, float b);
 /// Wraps `value` into 0..length.
 float Repeat(float value, float length);
 /// The shortest signed turn from one angle to another.
@@ -100,7 +99,6 @@ Quat FromToRotation(const Vec3& from, const Vec3& to);
 /// Both take the short way round and clamp `t` to 0..1.
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 /// Scales, then rotates, then translates.
 Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale);

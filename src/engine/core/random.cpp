@@ -40,10 +40,6 @@ int RandomSource::Range(int min, int max) {
     return static_cast<int>(min < max ? min + steps : min - steps);
 }
 
-Vec2 RandomSource::InsideUnitCircle() {
-    return InsideUnitBall<2>(*this);
-}
-
 Vec3 RandomSource::InsideUnitSphere() {
     return InsideUnitBall<3>(*this);
 }

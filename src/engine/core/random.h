@@ -19,7 +19,6 @@ public:
     float Range(float min, float max) { return LerpUnclamped(min, max, Value()); }
     /// `min` up to, but not including, `max`; `min` when they are equal.
     int Range(int min, int max);
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 
     /// An index into a collection; throws when it is empty.

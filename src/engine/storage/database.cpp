@@ -104,10 +104,6 @@ std::vector<SqlRow> Database::Query(std::string_view sql, std::initializer_list<
     return rows;
 }
 
-std::int64_t Database::LastInsertId() const {
-    return sqlite3_last_insert_rowid(_connection.get());
-}
-
 void Database::Transaction(const std::function<void()>& work) {
     ExecuteScript("BEGIN IMMEDIATE");
     try {

@@ -57,7 +57,6 @@ public:
     /// Returns the number of rows changed.
     int Execute(std::string_view sql, std::initializer_list<SqlValue> parameters = {});
     std::vector<SqlRow> Query(std::string_view sql, std::initializer_list<SqlValue> parameters = {});
-    std::int64_t LastInsertId() const;
 
     /// Commits all that `work` does or, when anything throws, none of it. Does not nest.
     void Transaction(const std::function<void()>& work);

@@ -47,11 +47,6 @@ Tween TweenAnchoredY(RectTransform& rect, float to, float seconds) {
     return TweenAnchored(rect, AxisY, to, seconds);
 }
 
-Tween TweenSize(RectTransform& rect, const Vec2& to, float seconds) {
-    const auto set = [](RectTransform& sized, const Vec2& size) { sized.SetSize(size); };
-    return TweenProperty(rect, &RectTransform::Size, set, to, seconds);
-}
-
 Tween TweenWidth(RectTransform& rect, float to, float seconds) {
     return TweenProperty(rect, &RectTransform::Width, &RectTransform::SetWidth, to, seconds);
 }

@@ -19,7 +19,6 @@ Tween TweenFill(Image& image, float to, float seconds);
 Tween TweenAnchoredPosition(RectTransform& rect, const Vec2& to, float seconds);
 Tween TweenAnchoredX(RectTransform& rect, float to, float seconds);
 Tween TweenAnchoredY(RectTransform& rect, float to, float seconds);
-Tween TweenSize(RectTransform& rect, const Vec2& to, float seconds);
 Tween TweenWidth(RectTransform& rect, float to, float seconds);
 
 } // namespace quendrix::engine
