@@ -4,6 +4,7 @@
 
 #include "coinrush/coin_rush_controller.h"
 #include "engine/json/json.h"
+#include "engine/net/in_process_network.h"
 #include "engine/scene/scene.h"
 #include "leaderboards/screens/leaderboard_cell_view.h"
 #include "leaderboards/screens/leaderboard_scroller_element.h"
@@ -46,6 +47,10 @@ void TakeEachPopup(Tour& tour) {
 
 TEST_F(Tour, AFirstLaunchLeadsThroughThePickOfATeamIntoAMatchAndItsWin) {
     Start();
+    // The loading screen is gone before a screen is drawn of its own accord.
+    WaitForPanel("LoadingPanel");
+    Drawn().insert("LoadingPanel");
+    Scene("LoadingPanel");
     WaitForMenu();
     RunFor(2);
     Tap("MainMenuPanel/Play");
@@ -191,13 +196,42 @@ TEST_F(Tour, TheShopSellsPacks) {
     Tap("Offers/Shop");
     WaitForPopup("PremiumShopPopup");
     RunFor(1.5);
-    Tap("PremiumShopPopup/Pack1/Buy");
-    WaitFor("the store's question", [] { return standins::LocalStore::Current().Question() != nullptr; });
-    RunFor(0.5);
-    Scene("shop-purchase-question");
-    Tap("PurchaseDialog/Accept");
-    WaitForOverlay("PurchaseSuccessOverlay");
+    const auto buy = [this](bool accept) {
+        Tap("PremiumShopPopup/Pack1/Buy");
+        WaitFor("the store's question", [] { return standins::LocalStore::Current().Question() != nullptr; });
+        RunFor(0.5);
+        Scene("shop-purchase-question");
+        Tap(accept ? "PurchaseDialog/Accept" : "PurchaseDialog/Decline");
+        WaitForOverlay(accept ? "PurchaseSuccessOverlay" : "PurchaseFailedOverlay");
+        RunFor(1.5);
+        navigation::Nav::Overlay()->Close();
+        WaitForOverlay("");
+    };
+    buy(false);
+    buy(true);
+    dynamic_cast<engine::InProcessNetwork&>(engine::Network::Current())
+        .SetReachability(engine::NetworkReachability::NotReachable);
+    RunFor(1.1);
+    Tap("PremiumShopPopup/Pack3/Buy");
+    WaitForOverlay("NoInternetOverlay");
     RunFor(1.5);
+}
+
+TEST_F(Tour, TheMenusOffersOfPacks) {
+    Setting("spEnabled", true);
+    Setting("xmasCostumeActive", true);
+    Setting("halloweenCostumeActive", true);
+    Setting("enableQuests", false);
+    Setting("leaderboardEnabled", false);
+    for (const char* offer : {"Offers/SantaOffer", "Offers/HalloweenOffer", "Offers/Offer"}) {
+        Launch([](PlayerData& record) { Seasoned(record, 4); });
+        WaitFor("the store", [] { return store::IapController::Instance().IsInitialized(); });
+        RunFor(1);
+        Tap(offer);
+        WaitFor("the offer", [] { return Panel().ends_with("PackPanel"); });
+        RunFor(1.5);
+        Quit();
+    }
 }
 
 /// The styles, and an item that the player cannot pay for; the alternative popup says so in its own way.
