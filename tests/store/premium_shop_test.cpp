@@ -1,8 +1,13 @@
+#include <filesystem>
+
+#include "engine/storage/database.h"
+#include "engine/storage/save_file.h"
 #include "player/config/iap_products.h"
 #include "standins/store/local_store.h"
 #include "store/premium_shop_controller.h"
 #include "store/purchases/iap_controller.h"
 #include "store/shop/shop_params.h"
+#include "store/shop/shop_texts.h"
 #include "support/game/game_test.h"
 
 namespace quendrix::store {
@@ -51,6 +56,32 @@ TEST_F(PremiumShop, ACoinPackPaysOnceAlthoughTheStoreBringsItAgain) {
     WaitFor("the confirmation", [] { return Store().Unconfirmed().empty(); });
     EXPECT_EQ(Record().CurrencyAmount(), coins + 25000);
     EXPECT_THAT(Server().Requests("/payment"), SizeIs(2));
+}
+
+TEST_F(PremiumShop, TheStoreHearsOfAPurchaseOnlyOnceTheSaveHoldsWhatItBrought) {
+    namespace fs = std::filesystem;
+    // Quests would save the stats as they count the coins, and hide a purchase that does not.
+    Setting("enableQuests", false);
+    Begin();
+    const float coins = Record().CurrencyAmount();
+    const std::string pack = PremiumShopController::GetVipItemGroup().GetRegionalItem(Record().PlayerRegion()).PackId;
+    const fs::path save = Options().dataDirectory / engine::SaveFile::kFileName;
+    const fs::path kept = Options().dataDirectory / "as_the_store_heard.db";
+    Store().BeforeNextConfirmation([&] { engine::Database(save).Execute("VACUUM INTO ?", {kept.string()}); });
+    Buy(Ids::EquipmentOffer1);
+    ASSERT_TRUE(fs::exists(kept));
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+
+    // Killed the moment the store heard: the save is as it was then, and the store brings nothing again.
+    Crash();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::remove(save.string() + suffix);
+    }
+    fs::rename(kept, save);
+    Launch();
+    RunFor(2);
+    EXPECT_EQ(Record().CurrencyAmount(), coins + 100000);
+    EXPECT_TRUE(Record().UnlockedPacks().Contains(pack));
 }
 
 TEST_F(PremiumShop, APurchaseThatTheGameLostInACrashPaysAtTheNextStart) {
@@ -127,6 +158,32 @@ TEST_F(PremiumShop, UnreadablePacksGiveWayToTheBuiltInOnes) {
     Begin();
     EXPECT_THAT(Amounts(), ElementsAre(10, 20));
     EXPECT_EQ(Shop().GetCoinProducts()[1].Metadata.id, Ids::CoinPack2);
+    // The shop's places beyond the listed packs stay empty rather than sell nothing.
+    Tap("Offers/Shop");
+    WaitForPopup("PremiumShopPopup");
+    EXPECT_TRUE(IsShown("PremiumShopPopup/Pack2"));
+    EXPECT_FALSE(IsShown("PremiumShopPopup/Pack3"));
+    EXPECT_FALSE(IsShown("PremiumShopPopup/Pack4"));
+}
+
+TEST_F(PremiumShop, TheShopShowsThePackThatItsOfferSellsAndHidesItOnceBought) {
+    Setting("xmasCostumeActive", true);
+    Begin();
+    const VipPackData& santa = *PremiumShopController::GetVipItemGroup().GetVipItemById(Ids::EquipmentPackSanta);
+    const VipPackData& regional = PremiumShopController::GetVipItemGroup().GetRegionalItem(Record().PlayerRegion());
+    ASSERT_NE(BonusTextsOf(santa).down, BonusTextsOf(regional).down);
+    Tap("Offers/Shop");
+    WaitForPopup("PremiumShopPopup");
+    EXPECT_EQ(Text("PremiumShopPopup/BonusDown"), BonusTextsOf(santa).down);
+    EXPECT_EQ(Text("PremiumShopPopup/OfferBuy/Label"), "4.99");
+
+    Tap("PremiumShopPopup/OfferBuy");
+    WaitFor("the store's question", [] { return Store().Question() != nullptr; });
+    Tap("PurchaseDialog/Accept");
+    WaitForOverlay("PurchaseSuccessOverlay");
+    RunFor(1);
+    EXPECT_TRUE(Record().UnlockedPacks().Contains(Ids::EquipmentPackSanta));
+    EXPECT_FALSE(IsShown("PremiumShopPopup/Offer"));
 }
 
 TEST_F(PremiumShop, TheDailyClaimsStartAgainAfterTheRefreshAtItsTimeOfDay) {

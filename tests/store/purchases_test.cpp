@@ -100,8 +100,17 @@ TEST_F(Purchases, WithoutAVerdictThePurchaseWaitsForTheNextStart) {
     EXPECT_THAT(Store().Unconfirmed(), SizeIs(1));
     EXPECT_TRUE(player::KivPlayerData::IsAdsActive());
 
+    // Brought again at the next start, it is not finished at the store before a verdict either, so a kill during
+    // that validation loses nothing.
     Server().SetDown(false);
+    Server().Force("/payment", {.delay = 30});
     Quit();
+    const std::size_t asked = Server().Requests("/payment").size();
+    Launch();
+    WaitFor("the validation", [&] { return Server().Requests("/payment").size() > asked; });
+    EXPECT_THAT(Store().Unconfirmed(), SizeIs(1));
+    Crash();
+    Server().StopForcing();
     outcomes.clear();
     Launch();
     Listen();
@@ -120,7 +129,15 @@ TEST_F(Purchases, WhatCannotBeBoughtDoesNothingVisible) {
         EXPECT_EQ(Overlay(), "") << id;
         EXPECT_EQ(Store().Question(), nullptr) << id;
     }
-    // The flag of an abandoned purchase does not colour a purchase that the store brings later.
+    // The flag of an abandoned purchase does not colour what the store reports later.
+    Iap().RestorePurchases();
+    RunFor(1);
+    ASSERT_THAT(outcomes, SizeIs(1));
+    EXPECT_EQ(outcomes[0].failure, PurchaseFailureReason::ExistingPurchasePending);
+    EXPECT_FALSE(outcomes[0].userInitiated);
+    EXPECT_EQ(Overlay(), "");
+    outcomes.clear();
+
     Iap().BuyItem(Ids::CoinPack3);
     Iap().BuyItem(Ids::CoinPack4);
     WaitFor("the store's question", [] { return Store().Question() != nullptr; });

@@ -42,8 +42,9 @@ ZanGMPurchaseController:
                 log.push_back("succeeded " + product.GMPurchaseProduct.Id + (user ? " by the player" : ""));
             });
         Controller::PurchaseItemFailed().Subscribe(
-            this, [this](const Controller::GMPurchaseProduct& product, PurchaseFailureReason reason, bool) {
-                log.push_back("failed " + product.Id + " " + std::to_string(static_cast<int>(reason)));
+            this, [this](const Controller::GMPurchaseProduct& product, PurchaseFailureReason reason, bool user) {
+                log.push_back("failed " + product.Id + " " + std::to_string(static_cast<int>(reason)) +
+                              (user ? " by the player" : ""));
             });
         Controller::ValidationStarted().Subscribe(this, [this] { log.push_back("validating"); });
         Controller::ValidationFinished().Subscribe(this, [this] { log.push_back("validated"); });
@@ -80,7 +81,7 @@ TEST_F(InHousePurchases, ARealPurchaseIsValidatedAndEndsTheForcedAdverts) {
     EXPECT_EQ(engine::Preferences::Plain().GetInt("gmIsAdsActive", 1), 0);
     EXPECT_THAT(support::ReportedNames("attribution"), testing::Contains("af_initiated_checkout"));
 
-    // Not in the list: the store is never asked.
+    // Not in the list: the store is never asked, and what it reports next is not the player's.
     controller.BuyItem(Ids::CoinPack2);
     RunFor(1);
     EXPECT_EQ(standins::LocalStore::Current().Question(), nullptr);

@@ -202,6 +202,9 @@ void LocalStore::Deliver(const Record& record) {
 }
 
 void LocalStore::ConfirmPendingPurchase(const services::StoreProduct& purchase) {
+    if (const std::function<void()> action = std::exchange(_beforeNextConfirmation, nullptr)) {
+        action();
+    }
     if (std::exchange(_dropNextConfirmation, false)) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,6 +63,9 @@ public:
     void ForgeNextReceipt() { _forgeNext = true; }
     /// The next confirmation is lost, as when the game is killed just before it is sent.
     void DropNextConfirmation() { _dropNextConfirmation = true; }
+    /// Runs when the next confirmation arrives, before the store takes note of it: the moment at which a kill would
+    /// leave the store sure and the game with what it had kept by then.
+    void BeforeNextConfirmation(std::function<void()> action) { _beforeNextConfirmation = std::move(action); }
     /// The purchases that wait for the game's confirmation, oldest first.
     std::vector<services::StoreProduct> Unconfirmed() const;
     /// Every purchase the store has sold, confirmed or not.
@@ -98,6 +102,7 @@ private:
     std::optional<services::PurchaseFailureReason> _nextFailure;
     bool _forgeNext = false;
     bool _dropNextConfirmation = false;
+    std::function<void()> _beforeNextConfirmation;
 };
 
 } // namespace quendrix::standins

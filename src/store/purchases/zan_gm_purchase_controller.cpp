@@ -41,6 +41,7 @@ class ZanGMPurchaseController::Flow final : public PurchaseFlow {
 public:
     explicit Flow(ZanGMPurchaseController& owner) : _owner(owner) {}
 
+    using PurchaseFlow::Abandon;
     using PurchaseFlow::Begin;
     using PurchaseFlow::BuyProductWithId;
     using PurchaseFlow::Fail;
@@ -210,12 +211,15 @@ void ZanGMPurchaseController::BuyItem(const std::string& productId, std::optiona
     _flow->Begin(std::move(productName));
     const services::StoreProduct* received = _flow->FindReceived(productId);
     const GMPurchaseProduct* listed = FindProduct(productId);
+    // Nothing comes of these, so nothing that the store reports later counts as the player's.
     if (received == nullptr) {
         _log.Error(fmt::format("Product Type ({}) does not exist in IapProducts", productId));
+        _flow->Abandon();
         return;
     }
     if (listed == nullptr) {
         _log.Error(fmt::format("Product ({}) is not in the purchase list", productId));
+        _flow->Abandon();
         return;
     }
     const IapProduct product{.Id = listed->Id, .Type = listed->Type, .IsNoAds = listed->IsNoAds};
