@@ -6,7 +6,7 @@ SOURCES = $(shell find $(wildcard src tests bench tools) -name '*.cpp' -o -name 
 FUZZERS ?= $(basename $(notdir $(wildcard tests/fuzz/*/*_fuzz.cpp)))
 FUZZ_SECONDS ?= 300
 
-.PHONY: build run test matches tour soak install fuzz setup configure format check-format lint clean
+.PHONY: build run test matches tour bench soak coverage install fuzz setup configure format check-format lint clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -26,6 +26,29 @@ matches: configure
 tour: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target quendrix_tour
 	$(BUILD)/quendrix_tour --pictures build/tour $(ARGS)
+
+# Measures speed and memory in a release build, drawn in software with no display, and writes build/bench.json.
+bench: setup
+	@test -f build/release/build.ninja || cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target quendrix quendrix_bench
+	SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 \
+		build/release/quendrix_bench --output build/bench.json $(ARGS)
+
+# What the journeys alone run, file by file: build/coverage/report.txt, and build/coverage/html/index.html.
+coverage: setup
+	@test -f build/coverage/build.ninja || cmake --preset coverage
+	cmake --build --preset coverage -j $(JOBS) --target journeys_tests
+	rm -rf build/coverage/profiles build/coverage/html
+	LLVM_PROFILE_FILE=$(CURDIR)/build/coverage/profiles/%p.profraw \
+		ctest --test-dir build/coverage -j $(JOBS) -L journey --output-on-failure
+	llvm-profdata-16 merge -sparse -o build/coverage/journeys.profdata build/coverage/profiles/*.profraw
+	llvm-cov-16 report build/coverage/journeys_tests -instr-profile=build/coverage/journeys.profdata \
+		$(CURDIR)/src >build/coverage/report.txt
+	llvm-cov-16 show build/coverage/journeys_tests -instr-profile=build/coverage/journeys.profdata \
+		-format=html -output-dir=build/coverage/html $(CURDIR)/src
+	@echo "Files that no journey enters:"
+	@awk '$$1 ~ /\.(cpp|h)$$/ && $$10 == "0.00%" {print "  " $$1}' build/coverage/report.txt
+	@echo "The map is in build/coverage/report.txt and build/coverage/html/index.html"
 
 # A seeded monkey plays each shipped settings file for SOAK_SECONDS of game time, under the sanitizers, one file a
 # job. SEED=<number> plays a reported failure again.
