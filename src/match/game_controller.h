@@ -121,6 +121,8 @@ private:
     void OnApplicationQuit() override;
     void OnInitialize();
     void OnClientInitialized();
+    /// Settings that arrive after the start change whether level-ups give lootboxes.
+    void FollowLootboxSwitch();
     void StartLeaderboards();
     void OnLevelChanged();
     void ClearLevelUpListener();

@@ -5,6 +5,7 @@
 #include "characters/difficulty/difficulty_controller.h"
 #include "engine/json/try_parse.h"
 #include "engine/text/localization.h"
+#include "gm_client/settings/remote_settings.h"
 #include "gm_client/zan_gm.h"
 #include "leaderboards/leaderboard_controller.h"
 #include "leaderboards/rewards/kiv_gm_rewards.h"
@@ -130,6 +131,8 @@ void GameController::OnInitialize() {
             progression::LootboxController::Initialize();
         }
     }
+    // A start that fell back on stored or built-in settings hears the server later.
+    gm_client::ZanGm::RemoteSettings().Initialized().Subscribe(this, &GameController::FollowLootboxSwitch);
     CustomizationController::Instance()->Initialize();
     characters::DifficultyController::Instance().Initialize();
     ads::ZanAdController::Instance()->StartBanner();
@@ -149,6 +152,22 @@ void GameController::OnInitialize() {
     store::IapController::PurchaseItemSuccessful().Subscribe(this, &GameController::OnStorePurchase);
     engine::Localization::SetLanguageName(InitialSystemLanguage);
     engine::Localization::SetLanguageCode(InitialSystemLanguageCode);
+}
+
+void GameController::FollowLootboxSwitch() {
+    GameConfig& config = GameConfig::Instance();
+    if (config.TapTimingGameOverEnabled) {
+        // The tap-timing result gives items in place of boxes.
+        config.LateInitializeDisableLootBox();
+    } else {
+        config.CacheLootboxEnabledState();
+        if (config.LootboxesEnabled()) {
+            progression::LootboxController::Initialize();
+        } else {
+            progression::LootboxController::Dispose();
+        }
+    }
+    CustomizationController::Instance()->FollowLootboxSwitch();
 }
 
 void GameController::OnClientInitialized() {

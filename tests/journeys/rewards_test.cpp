@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/values/number_text.h"
+#include "gm_client/zan_gm.h"
 #include "match/game_controller.h"
 #include "player/config/game_config.h"
 #include "progression/customization/customization_controller.h"
@@ -155,6 +156,20 @@ TEST_F(LevelUpsWithoutLootboxes, TwoUnlocksShowOneAfterTheOtherEvenUnderADoubleT
     WaitForPopup("");
     EXPECT_EQ(Record().CurrentBall(), 27);
     EXPECT_TRUE(Record().UnlockedUniforms().Contains(30));
+}
+
+TEST_F(LevelUpsWithoutLootboxes, ASwitchThatArrivesAfterTheStartStillHoldsTheBoxesBack) {
+    // The first handshake times out, so the game starts on its built-in settings; the server answers the retry.
+    Server().Force("/initialize", {.delay = 8});
+    Launch();
+    Server().StopForcing();
+    WaitFor(
+        "the server's settings", [] { return gm_client::ZanGm::IsInitialized(); }, 30);
+    KickOff();
+    Win();
+    WaitFor(
+        "a popup", [] { return !Popup().empty(); }, 30);
+    EXPECT_EQ(Popup(), "UnlockPopup");
 }
 
 TEST_F(LevelUpsWithoutLootboxes, TheShopButtonOpensTheItemsTab) {

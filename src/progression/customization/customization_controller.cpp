@@ -62,15 +62,21 @@ void CustomizationController::Initialize() {
 
 void CustomizationController::SubscribeEvents() {
     Nav::Panel()->Closed().Subscribe(this, &CustomizationController::OnPanelClosed);
+    FollowLootboxSwitch();
+    CustomizationPackDisplayerElement::PreviewPack().Subscribe(this, &CustomizationController::OnPreviewPack);
+    screens::LootboxPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
+    screens::UnlockPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
+    screens::RewardAdPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
+}
+
+void CustomizationController::FollowLootboxSwitch() {
+    screens::LevelBarElement::LevelUp().Unsubscribe(this, &CustomizationController::OnLevelBarLevelUp);
+    player::StatKeys::Level.Changed().Unsubscribe(this, &CustomizationController::CheckContentUnlockedByLevel);
     if (!GameConfig::Instance().LootboxesEnabled()) {
         UnlockAllByLevel(/*enqueueUnlocks=*/false);
         screens::LevelBarElement::LevelUp().Subscribe(this, &CustomizationController::OnLevelBarLevelUp);
         player::StatKeys::Level.Changed().Subscribe(this, &CustomizationController::CheckContentUnlockedByLevel);
     }
-    CustomizationPackDisplayerElement::PreviewPack().Subscribe(this, &CustomizationController::OnPreviewPack);
-    screens::LootboxPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
-    screens::UnlockPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
-    screens::RewardAdPopup::UseClicked().Subscribe(this, &CustomizationController::OnUseCustomization);
 }
 
 void CustomizationController::InitializeCustomizationTierPrices() {

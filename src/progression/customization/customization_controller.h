@@ -29,6 +29,8 @@ public:
     void Describe(engine::Fields& fields) override;
     /// Call once the remote settings are in, and lootboxes are known to be on or off.
     void Initialize();
+    /// Without lootboxes, each level unlocks its items with a popup. Again when the switch has changed.
+    void FollowLootboxSwitch();
 
     // Lookups
 
