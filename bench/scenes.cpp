@@ -124,7 +124,8 @@ TEST_F(Bench, Match) {
         }
         player.Step();
         const double milliseconds = TimedFrame();
-        if ((settled += kFrameTime) > kSettleSeconds) {
+        settled += kFrameTime;
+        if (settled > kSettleSeconds) {
             frames.push_back(milliseconds);
         }
     }
@@ -260,6 +261,7 @@ TEST(MenuReady, WarmLaunches) {
         std::filesystem::remove(crumbs);
         std::vector<std::string> arguments{executable, "--data-dir", data.Path().string(), "--size", "540x960"};
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
         }

@@ -44,7 +44,10 @@ std::vector<T> OneOrMore(Fields& fields, std::string_view name) {
     if (!field) {
         return {};
     }
-    return field->IsList() ? field->As<std::vector<T>>() : std::vector{field->As<T>()};
+    if (field->IsList()) {
+        return field->As<std::vector<T>>();
+    }
+    return {field->As<T>()};
 }
 
 template <class Place>
