@@ -10,6 +10,7 @@
 #include "navigation/nav.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "progression/customization/customization_item_data.h"
 #include "screens/currency/currency_behaviour.h"
 #include "store/extensions.h"
 #include "store/premium_shop_controller.h"
@@ -120,8 +121,8 @@ void PremiumShopPopup::ShowOffer() {
     const BonusTexts bonus = BonusTextsOf(*_packRegional);
     _bonusTextUp->SetText(bonus.up);
     _bonusTextDown->SetText(bonus.down);
-    if (const engine::SpritePtr ball = BallIcon(*_packRegional)) {
-        _ballImage->SetSprite(ball);
+    if (const progression::CustomizationItemData* ball = GetPackCustomizationItem(player::CustomizationTypes::Ball)) {
+        _ballImage->SetSprite(ball->Icon.Get());
     }
     if (const engine::SpritePtr thumbnail = _packRegional->Thumbnail.Get()) {
         _thumbnailImage->SetSprite(thumbnail);
@@ -147,6 +148,16 @@ void PremiumShopPopup::OnAttemptToBuySpecialOffer() {
     if (_params && _params->EquipmentPack) {
         OnAttemptToBuyProduct(_params->EquipmentPack->id);
     }
+}
+
+const progression::CustomizationItemData* PremiumShopPopup::GetPackCustomizationItem(
+    player::CustomizationTypes kind) const {
+    if (_packRegional == nullptr) {
+        return nullptr;
+    }
+    const auto found =
+        std::ranges::find(_packRegional->Customizations, kind, &progression::CustomizationItemData::ItemType);
+    return found != _packRegional->Customizations.end() ? *found : nullptr;
 }
 
 void PremiumShopPopup::OnCurrencyChanged() {

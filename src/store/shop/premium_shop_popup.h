@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "navigation/popups/popup_view.h"
+#include "player/records/item_data.h"
 #include "store/shop/shop_params.h"
 
 namespace quendrix::engine {
@@ -12,6 +13,10 @@ class Label;
 
 namespace quendrix::navigation {
 class ButtonElement;
+}
+
+namespace quendrix::progression {
+struct CustomizationItemData;
 }
 
 namespace quendrix::screens {
@@ -33,6 +38,8 @@ public:
 
     void OnAttemptToBuyProduct(const std::string& productId);
     void OnAttemptToBuySpecialOffer();
+    /// The first item of that kind in the pack on show; null when it has none.
+    const progression::CustomizationItemData* GetPackCustomizationItem(player::CustomizationTypes kind) const;
 
 private:
     void OnCreate() override;
