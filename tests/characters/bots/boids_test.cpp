@@ -1,8 +1,10 @@
 #include "characters/boids/ai_brain.h"
 #include "characters/boids/boid_behaviour_config.h"
+#include "characters/boids/boid_component.h"
 #include "characters/boids/flocking.h"
 #include "characters/bots/staged_match.h"
 #include "engine/assets/assets.h"
+#include "engine/physics/rigidbody.h"
 #include "match/field/game_field_behaviour.h"
 
 namespace quendrix::characters {
@@ -129,6 +131,17 @@ TEST_F(BoidsTest, AHolderScoresAndTheOtherSideStops) {
     RunFor(2);
     EXPECT_EQ(Home(1).State(), CharacterStates::Idle);
     EXPECT_GT(Away(0).Rigidbody().Velocity().z, 1) << "The scorer runs back to the middle";
+}
+
+TEST_F(BoidsTest, ACharacterWhoseAgentIsGoneAnswersItsActionsItself) {
+    Begin();
+    // As when the field is cleared and the character goes back to its pool.
+    CharacterBehaviour& bot = Away(0);
+    bot.GetComponent<BoidComponent>()->SetEnabled(false);
+    EXPECT_EQ(Brain().GetBoidCount(), 4);
+    bot.Rigidbody().SetKinematic(true);
+    bot.StartTheMatch();
+    EXPECT_FALSE(bot.Rigidbody().IsKinematic()) << "the character's own start, not a call into the dead agent";
 }
 
 } // namespace
