@@ -26,9 +26,7 @@ void TapTimingGameOverPanel::Open(const navigation::PanelParamsPtr& params) {
     _itemUnlockBehaviour->Initialize();
     Buttons().multiplyCoinButton->OnButtonClick().Subscribe(this, &TapTimingGameOverPanel::StopGauge);
 
-    engine::RectTransform& levelBar = engine::RectTransform::Of(LevelBar().GetObject());
-    levelBar.SetAnchoredPosition(
-        {levelBar.AnchoredPosition().x, IsWin() ? _levelBarWinConditionYValue : _levelBarDefaultYValue});
+    PlaceLevelBar();
     const auto& place = IsWin() ? _continueButtonMultiplierPosition : _continueButtonLoseOrDrawPosition;
     Buttons().homeButtonAfterLevelUp->Container()->SetPosition(place->Position());
     _horizontalMultiplyElement.Container().SetActive(IsWin());
@@ -44,6 +42,17 @@ void TapTimingGameOverPanel::Close() {
     // Left before the coins had counted up, it must not go home from the next result.
     Rewards().CoinAnimationFinished().Unsubscribe(this, &TapTimingGameOverPanel::OnEarnedCoinAnimationFinished);
     GameOverPanel::Close();
+    PlaceLevelBar();
+    if (IsWin()) {
+        _horizontalMultiplyElement.Container().SetActive(false);
+        Buttons().homeButtonAfterLevelUp->Container()->SetPosition(_continueButtonLoseOrDrawPosition->Position());
+    }
+}
+
+void TapTimingGameOverPanel::PlaceLevelBar() {
+    engine::RectTransform& levelBar = engine::RectTransform::Of(LevelBar().GetObject());
+    levelBar.SetAnchoredPosition(
+        {levelBar.AnchoredPosition().x, IsWin() ? _levelBarWinConditionYValue : _levelBarDefaultYValue});
 }
 
 void TapTimingGameOverPanel::RematchUIHandler() {

@@ -26,6 +26,8 @@ private:
     int CoinMultiplicationCalculations() override;
 
     void StopGauge() { _horizontalMultiplyElement.Stop(); }
+    /// Higher on a win, to leave room for the gauge.
+    void PlaceLevelBar();
     void OnEarnedCoinAnimationFinished();
 
     engine::Ref<ItemUnlockBehaviour> _itemUnlockBehaviour;
