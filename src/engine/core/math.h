@@ -78,6 +78,11 @@ float SqrMagnitude(const glm::vec<N, float>& vector) {
     return glm::dot(vector, vector);
 }
 
+/// The z of the cross product of two plane vectors: twice the signed area of the triangle that they span.
+constexpr float Cross(const Vec2& a, const Vec2& b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 constexpr Vec3 WithY(const Vec3& vector, float y) {
     return {vector.x, y, vector.z};
 }

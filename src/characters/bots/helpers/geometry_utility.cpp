@@ -4,16 +4,13 @@
 
 namespace quendrix::characters {
 
+using engine::Cross;
 using engine::Vec2;
 using engine::Vec3;
 
 namespace {
 
 constexpr float kNearlyParallel = 1e-6F;
-
-float Cross(const Vec2& u, const Vec2& v) {
-    return u.x * v.y - u.y * v.x;
-}
 
 } // namespace
 

@@ -7,10 +7,6 @@ namespace {
 
 constexpr float kGentleCornerDegrees = 32;
 
-float Cross(const Vec2& a, const Vec2& b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 Vec2 RightOf(const Vec2& direction) {
     return Normalized(Vec2(direction.y, -direction.x));
 }
