@@ -82,6 +82,7 @@ TEST_F(UpgradesJourney, AnUpgradeAtOrAboveItsMaximumCannotBeBought) {
     RunFor(2);
     Snapshot("upgrades_maxed");
     EXPECT_EQ(Record().SpeedUpgradeLevel(), 10);
+    EXPECT_EQ(Text("Agility/Progress"), "10/10");
     EXPECT_ANY_THROW(Tap("Speed/Buy", 1));
     EXPECT_ANY_THROW(Tap("Agility/Buy", 1));
 }

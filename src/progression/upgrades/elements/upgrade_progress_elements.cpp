@@ -39,7 +39,8 @@ void UpgradeProgressElement::SetData(const UpgradeData& viewData) {
 void UpgradeProgressElement::Show(const UpgradeData& viewData) {
     UpgradeItemElement::SetData(viewData);
     _progressBar->SetMaxValue(static_cast<float>(viewData.MaxLevel));
-    _progressText->SetText(fmt::format("{}/{}", viewData.Level, viewData.MaxLevel));
+    // A shortened price list can leave a stored level beyond the new maximum.
+    _progressText->SetText(fmt::format("{}/{}", std::min(viewData.Level, viewData.MaxLevel), viewData.MaxLevel));
     _description->SetTerm("Upgrades/" + viewData.UpgradeId + "Desc");
 }
 
