@@ -6,13 +6,13 @@
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/input.h"
 #include "foundation/pool/kiv_object_pool_manager.h"
 #include "match/game_controller.h"
 #include "match/scene_controller.h"
+#include "support/game/coin_rush_chase.h"
 #include "support/game/game_test.h"
 
 namespace quendrix {
@@ -23,7 +23,6 @@ using coinrush::CoinRushCharacterBehaviour;
 using coinrush::CoinRushController;
 using engine::Input;
 using engine::Vec2;
-using engine::Vec3;
 using ::testing::HasSubstr;
 
 class CoinRushJourney : public support::GameTest {
@@ -81,7 +80,8 @@ protected:
             "the end of the run",
             [&] {
                 const CoinRushCharacterBehaviour* player = Run().Player();
-                const CoinRushCharacterBehaviour* prey = player != nullptr ? NearestStandingBot(*player) : nullptr;
+                const CoinRushCharacterBehaviour* prey =
+                    player != nullptr ? support::NearestStandingBot(Run(), *player) : nullptr;
                 if (prey == nullptr || !Run().IsMatchStarted()) {
                     if (std::exchange(pressing, false)) {
                         Input::QueuePointerUp(Input::Pointer().position);
@@ -91,12 +91,7 @@ protected:
                 if (!std::exchange(pressing, true)) {
                     Input::QueuePointerDown(press);
                 }
-                const engine::Object& camera = engine::Camera::Main()->GetObject();
-                const Vec3 way =
-                    engine::Normalized(engine::WithY(prey->GetObject().Position() - player->GetObject().Position(), 0));
-                const Vec3 ahead = engine::Normalized(engine::WithY(camera.Forward(), 0));
-                const Vec2 onScreen(glm::dot(way, camera.Right()), glm::dot(way, ahead));
-                Input::QueuePointerMove(press + onScreen * 0.2F * engine::Screen::Size().x);
+                Input::QueuePointerMove(support::DragTowards(press, *player, *prey));
                 if (_onEachFrame) {
                     _onEachFrame();
                 }
@@ -106,23 +101,6 @@ protected:
     }
 
     std::function<void()> _onEachFrame;
-
-    static const CoinRushCharacterBehaviour* NearestStandingBot(const CoinRushCharacterBehaviour& player) {
-        const CoinRushCharacterBehaviour* nearest = nullptr;
-        float best = 1e9F;
-        for (const auto& bot : Run().SpawnController().Bots()) {
-            if (!bot || !bot->GetObject().IsActiveInHierarchy() ||
-                bot->GetComponent<CoinRushAgentController>()->IsKnockedOut()) {
-                continue;
-            }
-            const float distance = glm::distance(bot->GetObject().Position(), player.GetObject().Position());
-            if (distance < best) {
-                best = distance;
-                nearest = bot.Get();
-            }
-        }
-        return nearest;
-    }
 };
 
 TEST_F(CoinRushJourney, KnocksBotsOverForCoinsThroughSixWavesAndGoesHomeToPlayOn) {

@@ -6,7 +6,6 @@
 #include "desktop/audio/open_al_output.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/input.h"
@@ -26,6 +25,7 @@
 #include "standins/store/local_store.h"
 #include "store/purchases/iap_controller.h"
 #include "support/game/advert_test.h"
+#include "support/game/coin_rush_chase.h"
 #include "support/game/scripted_player.h"
 #include "support/sound_record.h"
 
@@ -368,38 +368,16 @@ protected:
             "the knock-outs",
             [&] {
                 const CoinRushCharacterBehaviour* player = Run().Player();
-                const CoinRushCharacterBehaviour* prey = NearestStandingBot(*player);
+                const CoinRushCharacterBehaviour* prey = support::NearestStandingBot(Run(), *player);
                 if (enough() || prey == nullptr) {
                     return enough();
                 }
-                const engine::Object& camera = engine::Camera::Main()->GetObject();
-                const engine::Vec3 way =
-                    engine::Normalized(engine::WithY(prey->GetObject().Position() - player->GetObject().Position(), 0));
-                const engine::Vec3 ahead = engine::Normalized(engine::WithY(camera.Forward(), 0));
-                const engine::Vec2 onScreen(glm::dot(way, camera.Right()), glm::dot(way, ahead));
-                Input::QueuePointerMove(press + onScreen * 0.2F * engine::Screen::Size().x);
+                Input::QueuePointerMove(support::DragTowards(press, *player, *prey));
                 return false;
             },
             25);
         Input::QueuePointerUp(Input::Pointer().position);
         RunFor(0.2);
-    }
-
-    static const CoinRushCharacterBehaviour* NearestStandingBot(const CoinRushCharacterBehaviour& player) {
-        const CoinRushCharacterBehaviour* nearest = nullptr;
-        float best = 1e9F;
-        for (const auto& bot : Run().SpawnController().Bots()) {
-            if (!bot || !bot->GetObject().IsActiveInHierarchy() ||
-                bot->GetComponent<CoinRushAgentController>()->IsKnockedOut()) {
-                continue;
-            }
-            const float distance = glm::distance(bot->GetObject().Position(), player.GetObject().Position());
-            if (distance < best) {
-                best = distance;
-                nearest = bot.Get();
-            }
-        }
-        return nearest;
     }
 
 private:

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace quendrix::coinrush {
+class CoinRushCharacterBehaviour;
+class CoinRushController;
+} // namespace quendrix::coinrush
+
+namespace quendrix::support {
+
+/// The run's nearest bot that is out and still on its feet; none once every bot is down.
+const coinrush::CoinRushCharacterBehaviour* NearestStandingBot(const coinrush::CoinRushController& run,
+                                                               const coinrush::CoinRushCharacterBehaviour& player);
+
+/// Where a thumb held at `press` drags to run the player at its prey, as the main camera shows the two.
+engine::Vec2 DragTowards(const engine::Vec2& press, const coinrush::CoinRushCharacterBehaviour& player,
+                         const coinrush::CoinRushCharacterBehaviour& prey);
+
+} // namespace quendrix::support
