@@ -51,6 +51,14 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+/// What all the process's threads have spent, the renderer's included: on a busy machine a truer measure of the
+/// work than the time on the wall.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 class Bench : public support::GameTest {
 protected:
     Bench() {
@@ -76,10 +84,15 @@ protected:
     /// Runs one frame and draws it, and says how long both took, in milliseconds.
     double TimedFrame() {
         const auto start = Clock::now();
+        const double work = ProcessMilliseconds();
         RunFrames();
         Draw();
+        _work.push_back(ProcessMilliseconds() - work);
         return Milliseconds(Clock::now() - start);
     }
+
+    /// The median of the work of the frames timed so far, in milliseconds of all threads.
+    std::string Work() const { return fmt::format("{:.1f} ms of work a frame on all threads", Median(_work)); }
 
     void Draw() {
         if (_window) {
@@ -107,6 +120,7 @@ protected:
     }
 
     bool _drawn = true;
+    std::vector<double> _work;
     soak::Monkey _player{*this, 7};
     std::unique_ptr<desktop::Window> _window;
 };
@@ -130,7 +144,8 @@ TEST_F(Bench, Match) {
         }
     }
     const double median = Median(frames);
-    Figures()["match_fps"] = {1000 / median, fmt::format("median of {} frames of play, {}", frames.size(), Quality())};
+    Figures()["match_fps"] = {1000 / median,
+                              fmt::format("median of {} frames of play, {}; {}", frames.size(), Quality(), Work())};
     Figures()["match_p99_ms"] = {Percentile(frames, 0.99), "99th percentile of the same frames"};
     Figures()["peak_rss_mib"] = {PeakResidentMib(), "highest resident set, from launch through the match"};
 }
@@ -203,8 +218,9 @@ TEST_F(Bench, CoinRush) {
         }
     }
     Figures()["coinrush_fps"] = {1000 / Median(atFullest),
-                                 fmt::format("median of the {} frames with the most bots ({}), of {} in the run, {}",
-                                             atFullest.size(), fullest, frames.size(), Quality())};
+                                 fmt::format("median of the {} frames with at least 3/4 of the most bots standing "
+                                             "({}), of {} in the run, {}; {}",
+                                             atFullest.size(), fullest, frames.size(), Quality(), Work())};
 }
 
 TEST_F(Bench, Simulation) {
