@@ -24,7 +24,7 @@ std::string DeviceUtility::GetDeviceModel() {
 }
 
 std::string DeviceUtility::DeviceUniqueId() {
-    std::string id = engine::Preferences::Plain().GetString("gmDeviceId");
+    std::string id = engine::Preferences::Plain().GetString(kServerIdKey);
     return id.empty() ? GetDeviceUniqueId() : id;
 }
 

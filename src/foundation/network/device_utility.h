@@ -12,7 +12,10 @@ public:
     /// The product name from the firmware, or else "PC".
     static std::string GetDeviceModel();
 
-    /// The id that the server knows: the preference "gmDeviceId" once the client has stored one.
+    /// The plain preference under which the client stores the id that it gave the server.
+    static constexpr const char* kServerIdKey = "gmDeviceId";
+
+    /// The id that the server knows: the stored one once the client has stored one.
     static std::string DeviceUniqueId();
     /// Sixteen random hexadecimal digits, made once and stored. They tell nothing about the machine.
     static std::string GetDeviceUniqueId();
