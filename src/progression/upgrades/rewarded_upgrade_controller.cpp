@@ -65,12 +65,19 @@ bool RewardedUpgradeController::IsOpenNecessary() {
 }
 
 bool RewardedUpgradeController::FoundFreeUpgradeCandidates() {
-    const UpgradeData first = GetLowestLevelUpgrades().front();
+    const std::vector<UpgradeData> offers = GetLowestLevelUpgrades();
+    if (offers.empty()) {
+        return false;
+    }
+    const UpgradeData& first = offers.front();
     return first.Level < UpgradeController::MaxUpgradeLevel() && first.Price <= PlayerData::Instance().CurrencyAmount();
 }
 
 std::vector<UpgradeData> RewardedUpgradeController::GetLowestLevelUpgrades() {
     std::vector<UpgradeData> offers = UpgradeController::EnumerateFree(UpgradeController::GetPlayerUpgrades());
+    if (offers.empty()) {
+        return offers;
+    }
     const int lowest = std::ranges::min_element(offers, {}, &UpgradeData::Level)->Level;
     std::erase_if(offers, [lowest](const UpgradeData& offer) { return offer.Level > lowest; });
     return offers;
