@@ -58,5 +58,23 @@ TEST_F(Offers, AllShareOneCountdownThatStartsAgainWhenItRunsOut) {
     WaitForMenu();
 }
 
+TEST_F(Offers, TheRemoteStyleTakesThePlaceOfTheLayoutsOwn) {
+    for (const int style : {1, 7}) {
+        Setting("psStarterPackStyle", style);
+        Launch([](PlayerData& record) { record.SetLevel(4); });
+        Tap("Offers/Offer");
+        WaitForPanel("PremiumShopStarterPackPanel");
+        RunFor(1);
+        // A style that the panel lacks leaves its own in place.
+        const bool known = style == 1;
+        EXPECT_EQ(IsShown("PremiumShopStarterPackPanel/Style0"), !known) << style;
+        EXPECT_EQ(IsShown("PremiumShopStarterPackPanel/Style1"), known) << style;
+        EXPECT_THAT(Text(known ? "PremiumShopStarterPackPanel/Style1/Time" : "PremiumShopStarterPackPanel/Style0/Time"),
+                    testing::HasSubstr("47:59:5"))
+            << style;
+        Quit();
+    }
+}
+
 } // namespace
 } // namespace quendrix::store

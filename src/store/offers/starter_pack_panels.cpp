@@ -173,6 +173,11 @@ void PackPanel::SetStyle(int style) {
     }
     if (_activeStyle != nullptr) {
         _activeStyle->StyleObject->SetActive(false);
+    } else {
+        // The first choice also puts away whatever style the layout shows by default.
+        for (const auto& other : _styles) {
+            other.second.StyleObject->SetActive(false);
+        }
     }
     _activeStyle = &chosen->second;
     _activeStyle->StyleObject->SetActive(true);
