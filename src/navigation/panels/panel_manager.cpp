@@ -10,21 +10,21 @@ void PanelManager::Describe(engine::Fields& fields) {
     fields.Required("fadeInOutBackgroundImage", _fadeInOutBackgroundImage);
 }
 
-ContentBase* PanelManager::Open(PanelParamsPtr params) {
+ContentBase* PanelManager::Open(const PanelParamsPtr& params) {
     if (ActiveView() && params->TransitionType == PanelTransitionType::None) {
         return nullptr;
     }
     params->TransitionImage = _fadeInOutBackgroundImage;
     ContentBase* view = Initialize(params);
     if (view != nullptr) {
-        ActivePanelView()->OpenPanel(std::move(params));
+        ActivePanelView()->OpenPanel(params);
     }
     return view;
 }
 
-ContentBase* PanelManager::Open(PanelParamsPtr params, PanelTransitionType transitionType) {
+ContentBase* PanelManager::Open(const PanelParamsPtr& params, PanelTransitionType transitionType) {
     params->TransitionType = transitionType;
-    return Open(std::move(params));
+    return Open(params);
 }
 
 ContentBase* PanelManager::Open(const std::string& contentType, NavigationType navigationType,

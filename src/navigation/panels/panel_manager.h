@@ -17,8 +17,8 @@ public:
 
     /// Opens a panel without closing another. Null when there is no such panel, and when one is shown and the request
     /// has no transition.
-    virtual ContentBase* Open(PanelParamsPtr params);
-    ContentBase* Open(PanelParamsPtr params, PanelTransitionType transitionType);
+    virtual ContentBase* Open(const PanelParamsPtr& params);
+    ContentBase* Open(const PanelParamsPtr& params, PanelTransitionType transitionType);
     ContentBase* Open(const std::string& contentType, NavigationType navigationType = NavigationType::Queue,
                       PanelTransitionType transitionType = PanelTransitionType::None);
 
