@@ -1,4 +1,7 @@
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/values/culture.h"
 #include "match/game_controller.h"
 #include "navigation/nav.h"
 #include "player/config/iap_products.h"
@@ -319,6 +322,55 @@ TEST_F(StoreJourney, TheOtherScreensOfTheShop) {
     Snapshot("StarterPackPanel");
     EXPECT_EQ(Text("StarterPackPanel/Style0/Time"), "Time left: 47:59:58");
 }
+
+/// The shop's screens in each language, in the states that the language journey does not reach.
+class StoreScreensJourney : public StoreJourney, public ::testing::WithParamInterface<std::string> {
+protected:
+    StoreScreensJourney() {
+        Setting("spEnabled", true);
+        Setting("xmasCostumeActive", true);
+        Setting("halloweenCostumeActive", true);
+        Options().culture = engine::Culture(GetParam());
+    }
+
+    /// Once things have settled, no label on show overflows its place; the screen is drawn as `name`.
+    void Look(const std::string& name) {
+        RunFor(1.5);
+        for (const engine::Label* label : engine::Scene::FindAll<engine::Label>()) {
+            EXPECT_FALSE(label->Overflows()) << label->GetObject().Path() << " on " << name << ": " << label->Text();
+        }
+        Snapshot(GetParam() + "-" + name);
+    }
+};
+
+TEST_P(StoreScreensJourney, TheShopItsOffersAndItsCoinPopupsFit) {
+    LaunchAtLevel(4);
+    OpenShop();
+    Tap("PremiumShopPopup/Claim");
+    Look("shop-cooling-down");
+    Tap("PremiumShopPopup/Close");
+    WaitForPopup("");
+    for (const char* panel : {"PremiumShopSantaPackPanel", "PremiumShopHalloweenPackPanel",
+                              "PremiumShopStarterPackPanel", "StarterPackPanel"}) {
+        Nav::Panel()->ChangePanel(panel);
+        WaitForPanel(panel);
+        Look(panel);
+        Nav::Panel()->ChangePanel(match::GameController::GetMainMenuPanelParams(0));
+        WaitForMenu();
+    }
+    for (const bool alternative : {false, true}) {
+        Setting("psAlternativeNotEnoughCoins", alternative);
+        Restart();
+        Nav::Popup()->Register(std::make_shared<store::NotEnoughCoinsPopupParams>(30000));
+        const char* popup = alternative ? "AlternativeNotEnoughCoinsPopup" : "NotEnoughCoinsPopup";
+        WaitForPopup(popup);
+        Look(popup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, StoreScreensJourney,
+                         ::testing::Values("en-GB", "es-MX", "pt-BR", "de-AT", "tr-TR", "ja-JP", "ar-EG"),
+                         [](const auto& info) { return info.param.substr(0, 2); });
 
 } // namespace
 } // namespace quendrix
