@@ -10,9 +10,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/input.h"
 #include "foundation/pool/kiv_object_pool_manager.h"
-#include "match/game_controller.h"
 #include "match/scene_controller.h"
-#include "support/game/coin_rush_chase.h"
+#include "support/game/coin_rush_run.h"
 #include "support/game/game_test.h"
 
 namespace quendrix {
@@ -45,23 +44,7 @@ protected:
 
     /// Wins the match that completes level 5, and takes the offer of a run.
     void EnterTheRun() {
-        Launch([](PlayerData& record) {
-            record.SetLevel(5);
-            record.SetWinCountAtCurrentLevel(match::GameController::Instance()->GetRequiredWinCountForLevel(5) - 1);
-            record.SetCurrencyAmount(500);
-        });
-        KickOff();
-        Win();
-        WaitForPanel("GameOverPanel");
-        // The level's rewards come first, one popup each.
-        WaitForPopup("UnlockPopup", 30);
-        for (int rewards = 0; Popup() == "UnlockPopup" && rewards < 5; ++rewards) {
-            Tap("UnlockPopup/Close");
-            RunFor(1);
-        }
-        WaitForPopup("");
-        WaitFor(
-            "the offer of a run", [] { return IsShown("GameOverPanel/CoinRush"); }, 30);
+        support::WinTheOfferOfARun(*this, [](PlayerData& record) { record.SetCurrencyAmount(500); });
         RunFor(1);
         Snapshot("coinrush-offer");
         EXPECT_TRUE(IsShown("GameOverPanel/CoinRushBar")) << "the finished level, with the run as its reward";

@@ -11,7 +11,6 @@
 #include "engine/ui/input/input.h"
 #include "foundation/time/json_date_time.h"
 #include "match/ball/ball_behaviour.h"
-#include "match/game_controller.h"
 #include "match/match_controller.h"
 #include "match/scene_controller.h"
 #include "player/config/game_config.h"
@@ -25,7 +24,7 @@
 #include "standins/store/local_store.h"
 #include "store/purchases/iap_controller.h"
 #include "support/game/advert_test.h"
-#include "support/game/coin_rush_chase.h"
+#include "support/game/coin_rush_run.h"
 #include "support/game/scripted_player.h"
 #include "support/sound_record.h"
 
@@ -335,21 +334,7 @@ protected:
 
     /// Hears the run from the tap that starts it.
     const SoundRecord& EnterTheRun() {
-        Launch([](PlayerData& player) {
-            player.SetLevel(5);
-            player.SetWinCountAtCurrentLevel(match::GameController::Instance()->GetRequiredWinCountForLevel(5) - 1);
-        });
-        KickOff();
-        Win();
-        WaitForPanel("GameOverPanel");
-        WaitForPopup("UnlockPopup", 30);
-        for (int rewards = 0; Popup() == "UnlockPopup" && rewards < 5; ++rewards) {
-            Tap("UnlockPopup/Close");
-            RunFor(1);
-        }
-        WaitForPopup("");
-        WaitFor(
-            "the offer of a run", [] { return IsShown("GameOverPanel/CoinRush"); }, 30);
+        support::WinTheOfferOfARun(*this);
         RunFor(3);
         const SoundRecord& record = _record.emplace();
         Tap("GameOverPanel/CoinRush");

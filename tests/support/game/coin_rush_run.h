@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "support/game/game_test.h"
 
 namespace quendrix::coinrush {
 class CoinRushCharacterBehaviour;
@@ -8,6 +9,10 @@ class CoinRushController;
 } // namespace quendrix::coinrush
 
 namespace quendrix::support {
+
+/// Launches on the last match that level 5 asks for, wins it, closes the level's rewards and waits until the result
+/// panel offers the run. The preset runs after the level is set.
+void WinTheOfferOfARun(GameTest& game, const GameTest::Preset& preset = {});
 
 /// The run's nearest bot that is out and still on its feet; none once every bot is down.
 const coinrush::CoinRushCharacterBehaviour* NearestStandingBot(const coinrush::CoinRushController& run,

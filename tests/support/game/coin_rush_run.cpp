@@ -1,4 +1,4 @@
-#include "support/game/coin_rush_chase.h"
+#include "support/game/coin_rush_run.h"
 
 #include "coinrush/bot_ai/coin_rush_agent_controller.h"
 #include "coinrush/characters/coin_rush_character_behaviour.h"
@@ -6,12 +6,35 @@
 #include "coinrush/spawning/coin_rush_spawn_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "match/game_controller.h"
 
 namespace quendrix::support {
 
 using coinrush::CoinRushCharacterBehaviour;
 using engine::Vec2;
 using engine::Vec3;
+
+void WinTheOfferOfARun(GameTest& game, const GameTest::Preset& preset) {
+    game.Launch([&](GameTest::PlayerData& record) {
+        record.SetLevel(5);
+        record.SetWinCountAtCurrentLevel(match::GameController::Instance()->GetRequiredWinCountForLevel(5) - 1);
+        if (preset) {
+            preset(record);
+        }
+    });
+    game.KickOff();
+    game.Win();
+    game.WaitForPanel("GameOverPanel");
+    // The level's rewards come first, one popup each.
+    game.WaitForPopup("UnlockPopup", 30);
+    for (int rewards = 0; GameTest::Popup() == "UnlockPopup" && rewards < 5; ++rewards) {
+        game.Tap("UnlockPopup/Close");
+        game.RunFor(1);
+    }
+    game.WaitForPopup("");
+    game.WaitFor(
+        "the offer of a run", [] { return GameTest::IsShown("GameOverPanel/CoinRush"); }, 30);
+}
 
 const CoinRushCharacterBehaviour* NearestStandingBot(const coinrush::CoinRushController& run,
                                                      const CoinRushCharacterBehaviour& player) {
