@@ -156,6 +156,16 @@ TEST_F(InMatch, EachChargeHintShowsOnlyAFewTimes) {
             if (IsShown("CenterHint")) {
                 hints.push_back(Text("CenterHint"));
                 Snapshot(picture);
+                // It lies below the footballer, over nobody it runs at and not over the ball.
+                const engine::Vec2 screen = engine::Screen::Size();
+                const float top =
+                    screen.y / 2 +
+                    engine::RectTransform::Of(Hand().Find("CenterHint")).WorldRect().max.y * screen.y / 1920;
+                const auto onScreen = [](const engine::Object& object) {
+                    return engine::Camera::Main()->WorldToScreenPoint(object.Position()).y;
+                };
+                EXPECT_LT(top, onScreen(Match().PlayerController().GetPlayer()->GetObject()));
+                EXPECT_LT(top, onScreen(Match().Ball()->GetObject()));
             }
             Match().PlayerController().FullyCharged().Raise(false);
             EXPECT_FALSE(IsShown("CenterHint"));
@@ -185,8 +195,16 @@ TEST_F(InMatch, AMarkerRidesTheEdgeTowardsABallOutOfThePicture) {
     putBall({1.5F, 0.75F});
     Snapshot("ball-indicator");
     const engine::Rect marker = engine::RectTransform::Of(Hand().Find("BallIndicator/Marker")).WorldRect();
-    EXPECT_NEAR(marker.max.x, 540, 1);
+    EXPECT_NEAR(marker.max.x, 540 - 40, 1);
     EXPECT_NEAR(marker.Center().y, 480, 30);
+
+    // Behind the footballer, the ball's marker stands clear of the banner along the bottom.
+    ASSERT_TRUE(ads::ZanAdController::Instance()->IsBannerVisible());
+    putBall({0.5F, -0.5F});
+    ASSERT_TRUE(IsShown("BallIndicator/Marker"));
+    Snapshot("ball-indicator-behind");
+    const engine::Rect disc = engine::RectTransform::Of(Hand().Find("BallIndicator/Marker/Disc")).WorldRect();
+    EXPECT_GT(disc.min.y, engine::RectTransform::Of(Hand().Find("Banner/Strip")).WorldRect().max.y);
 }
 
 TEST_F(InMatch, OvertimeHasAClockAndNothingOfItIsLeftForTheNextMatch) {

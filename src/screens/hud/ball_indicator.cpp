@@ -24,6 +24,7 @@ void BallIndicator::Describe(engine::Fields& fields) {
     fields.Required("marker", _ballIndicatorTransform);
     fields.Required("backgroundImage", _ballIndicatorBackgroundImage);
     fields.Required("defaultColor", _ballIndicatorDefaultColor);
+    fields.Optional("margin", _margin);
 }
 
 void BallIndicator::SetCamera(engine::Camera* gameCam) {
@@ -52,7 +53,8 @@ void BallIndicator::OnLateUpdate() {
     const bool outside = std::abs(point.x) > canvas.x / 2 || std::abs(point.y) > canvas.y / 2;
     _ballIndicatorTransform->GetObject().SetActive(outside);
     if (outside) {
-        const Vec2 reach = (canvas - _ballIndicatorTransform->Size()) / 2.0F;
+        // It keeps to the margin that every screen leaves free, where a banner advert may lie.
+        const Vec2 reach = glm::max((canvas - _ballIndicatorTransform->Size()) / 2.0F - _margin, Vec2(0));
         _ballIndicatorTransform->SetAnchoredPosition(glm::clamp(point, -reach, reach));
     }
 }

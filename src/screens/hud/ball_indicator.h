@@ -14,7 +14,7 @@ class CharacterBehaviour;
 namespace quendrix::screens {
 
 /// While the ball is out of the picture, a marker rides the edge of the screen towards it, in the colour of the side
-/// that has it. Its own object fills the screen.
+/// that has it, inside the screen's margin. Its own object fills the screen.
 class BallIndicator final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -33,6 +33,8 @@ private:
     engine::Ref<engine::RectTransform> _ballIndicatorTransform;
     engine::Ref<engine::Image> _ballIndicatorBackgroundImage;
     engine::Color _ballIndicatorDefaultColor;
+    /// Canvas units kept free along each edge.
+    float _margin = 0;
 
     engine::Ref<engine::Camera> _gameCam;
     engine::Ref<engine::Object> _ball;
