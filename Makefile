@@ -54,13 +54,14 @@ coverage: setup
 # job. SEED=<number> plays a reported failure again.
 SOAK_SECONDS ?= 7200
 SEED ?= $(shell date +%s)
+SOAK_SEED := $(SEED)
 SETTINGS_FILES = $(basename $(notdir $(wildcard assets/settings/*.json)))
 
 soak: setup
 	@test -f build/sanitize/build.ninja || cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS) --target soak_tests
-	@echo "Soaking with QUENDRIX_SOAK_SEED=$(SEED) for $(SOAK_SECONDS) s of game time on: $(SETTINGS_FILES)"
-	@printf '%s\n' $(SETTINGS_FILES) | QUENDRIX_SOAK_SEED=$(SEED) QUENDRIX_SOAK_SECONDS=$(SOAK_SECONDS) \
+	@echo "Soaking with QUENDRIX_SOAK_SEED=$(SOAK_SEED) for $(SOAK_SECONDS) s of game time on: $(SETTINGS_FILES)"
+	@printf '%s\n' $(SETTINGS_FILES) | QUENDRIX_SOAK_SEED=$(SOAK_SEED) QUENDRIX_SOAK_SECONDS=$(SOAK_SECONDS) \
 		xargs -P $(JOBS) -I {} build/sanitize/soak_tests --gtest_brief=1 --gtest_filter='ShippedSettings/Soak.*/{}'
 
 # Into CMake's default prefix, or PREFIX=<folder>: bin/quendrix, its assets, a desktop entry and an icon.
