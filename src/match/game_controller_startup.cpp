@@ -3,7 +3,7 @@
 #include "audio/game_audio_controller.h"
 #include "characters/boids/boids_controller.h"
 #include "characters/difficulty/difficulty_controller.h"
-#include "engine/json/try_parse.h"
+#include "engine/json/serializer.h"
 #include "engine/text/localization.h"
 #include "gm_client/settings/remote_settings.h"
 #include "gm_client/zan_gm.h"
@@ -59,8 +59,15 @@ void GiveSeasonalStadium(bool inSeason, int id) {
 void LoadBotStats() {
     const GameConfig& config = GameConfig::Instance();
     SceneController& scene = *SceneController::Instance();
+    // Read over the authored block: a text that names only some stats, or none that it knows, must not leave the
+    // rest at zero, where nobody could move.
     const auto load = [](const std::string& text, characters::CharacterStats& stats) {
-        stats = engine::TryFromFlatJson<characters::CharacterStats>(text).value_or(stats);
+        try {
+            characters::CharacterStats read = stats;
+            engine::ReadJson(engine::Json::Parse(text), read, engine::JsonStyle::Flat);
+            stats = read;
+        } catch (const engine::JsonError&) {
+        }
     };
     load(config.EasyBotConfig, scene.EasyBotConfig().BotStats);
     load(config.MediumBotConfig, scene.DefaultBotConfig().BotStats);

@@ -1,5 +1,7 @@
 #include "match/game_controller.h"
 
+#include "characters/difficulty/bot_behaviour_config.h"
+#include "engine/assets/assets.h"
 #include "match/scene_controller.h"
 #include "support/game/game_test.h"
 
@@ -40,6 +42,7 @@ TEST_F(GameControllerTest, TheRewardOfAWinFollowsTheUpgradeSystem) {
 TEST_F(GameControllerTest, WaitersRunInOrderOnceTheSettingsAreThere) {
     Setting("playerStats", R"({"BaseSpeed": 12.5})");
     Setting("easyBotStats", "{broken");
+    Setting("defaultBotStats", R"({"baseSpeed": 3})");
     Start();
     const float authoredSpeed = SceneController::Instance()->EasyBotConfig().BotStats.BaseSpeed;
     std::vector<int> order;
@@ -52,6 +55,12 @@ TEST_F(GameControllerTest, WaitersRunInOrderOnceTheSettingsAreThere) {
     EXPECT_THAT(order, ElementsAre(1, 2, 3));
     EXPECT_EQ(SceneController::Instance()->GetPlayerStats().BaseSpeed, 12.5F);
     EXPECT_EQ(SceneController::Instance()->EasyBotConfig().BotStats.BaseSpeed, authoredSpeed);
+    // The stats that a text leaves out, or names in a way that nothing reads, keep their authored values.
+    characters::CharacterStats authoredPlayer = *engine::Assets::Load<characters::CharacterStats>("bots/player_stats");
+    authoredPlayer.BaseSpeed = 12.5F;
+    EXPECT_EQ(SceneController::Instance()->GetPlayerStats(), authoredPlayer);
+    EXPECT_EQ(SceneController::Instance()->DefaultBotConfig().BotStats,
+              engine::Assets::Load<characters::BotBehaviourConfig>("bots/default")->BotStats);
 }
 
 TEST_F(GameControllerTest, AnUnpaidRewardAndTheSeasonsStadiumsAreGivenOnce) {
