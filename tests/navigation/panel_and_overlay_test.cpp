@@ -80,6 +80,39 @@ TEST_F(PanelTest, UnknownAndRepeatedNamesAreRefused) {
     EXPECT_EQ(&Nav::Overlay()->GetDefinition<MyOverlay>(), &overlay);
 }
 
+TEST_F(PanelTest, AViewAskedForWithoutItsOwnRecordStaysClosed) {
+    struct Scored : PanelParamsOf<Scored> {
+        Scored() : PanelParamsOf("Result") {}
+        int goals = 3;
+    };
+    // Reads its record the way the game's result screens do.
+    struct ResultPanel : MyPanel {
+        bool Accepts(const ContentParams& params) const override {
+            return dynamic_cast<const Scored*>(&params) != nullptr;
+        }
+        void Open(const PanelParamsPtr& params) override {
+            MyPanel::Open(params);
+            goals = dynamic_cast<const Scored&>(*params).goals;
+        }
+        int goals = 0;
+    };
+    auto& view = Place("{active: false}").AddComponent<ResultPanel>();
+    panels.AddDefinition("Result", &view);
+
+    panels.ChangePanel("Result");
+    RunFrames(3);
+    EXPECT_FALSE(panels.ActiveView());
+    EXPECT_FALSE(view.GetObject().IsActiveSelf());
+    EXPECT_THAT(Notes(), IsEmpty());
+    EXPECT_THAT(Logged(engine::LogChannel::Error),
+                ElementsAre(::testing::HasSubstr("Result cannot open with a request of the class")));
+
+    panels.ChangePanel(std::make_shared<Scored>());
+    RunFrames(3);
+    EXPECT_EQ(panels.ActiveView().Get(), &view);
+    EXPECT_EQ(view.goals, 3);
+}
+
 TEST_F(PanelTest, TheBackKeyLeadsToTheMenuAndQuitsOnAQuickSecondPress) {
     panels.Open("QuestPanel");
     Nav::Popup()->Open("A");

@@ -53,11 +53,35 @@ public:
                 ADD_FAILURE() << contentType << " cannot be opened on its own: " << error.what();
             }
         }
+        // A view that reads a record of its own must turn a plain request away and leave the game running.
+        auto picky = AllViews();
+        std::erase_if(picky, [](const auto& view) { return !RefusesPlainRequest(view.first, view.second); });
+        for (const auto& [manager, contentType] : picky) {
+            fmt::print("Opening {} with a plain request, which it must refuse\n", contentType);
+            std::fflush(stdout);
+            Restart();
+            RunFor(2);
+            Open(manager, contentType);
+            RunFor(1.5);
+            EXPECT_FALSE(IsOnShow(contentType)) << contentType << " opened without its own record";
+        }
     }
 
 private:
     static bool IsOnShow(const std::string& contentType) {
         return Panel() == contentType || Popup() == contentType || Overlay() == contentType;
+    }
+
+    static bool RefusesPlainRequest(Manager manager, const std::string& contentType) {
+        switch (manager) {
+            case Manager::Panel:
+                return !Nav::Panel()->Definitions().At(contentType)->Accepts(navigation::PanelParams(contentType));
+            case Manager::Popup:
+                return !Nav::Popup()->Definitions().At(contentType)->Accepts(navigation::PopupParams(contentType));
+            case Manager::Overlay:
+                return !Nav::Overlay()->Definitions().At(contentType)->Accepts(navigation::OverlayParams(contentType));
+        }
+        return false;
     }
 
     static void Open(Manager manager, const std::string& contentType) {

@@ -59,6 +59,9 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const CoinRushOverPanelParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PanelParamsPtr& params) override;
     void Close() override;
     void OnHomeButtonClicked();

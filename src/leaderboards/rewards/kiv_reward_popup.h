@@ -69,6 +69,9 @@ private:
 /// The plain form, which pays nothing. The game's is `ClaimRewardPopup`.
 class KivRewardPopup final : public KivRewardPopupBase {
 public:
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const KivRewardPopupParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PopupParamsPtr& params) override;
 };
 

@@ -13,6 +13,9 @@ public:
     /// What it reports on closing: whether the player completed what the screen offers.
     bool IsSuccess() const { return _isSuccess; }
     void SetIsSuccess(bool isSuccess) { _isSuccess = isSuccess; }
+    /// Whether it can read its data from the request. A view that needs a record of its own refuses any other, and
+    /// its manager then leaves it closed.
+    virtual bool Accepts(const ContentParams& /*params*/) const { return true; }
 
     engine::Event<>& Opening() { return _opening; }
     engine::Event<>& Opened() { return _opened; }

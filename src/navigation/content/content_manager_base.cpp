@@ -1,6 +1,9 @@
 #include "navigation/content/content_manager_base.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/template.h"
 #include "foundation/scheduler/coroutine_controller.h"
@@ -86,6 +89,11 @@ bool ContentManagerBase::CompareActiveContentType(const std::string& contentType
 ContentBase* ContentManagerBase::Initialize(const ContentParamsPtr& params) {
     ContentBase* view = params ? FindView(params->ContentType) : nullptr;
     if (view == nullptr) {
+        return nullptr;
+    }
+    if (const ContentParams& request = *params; !view->Accepts(request)) {
+        engine::Log::Error(fmt::format("{} cannot open with a request of the class {}", request.ContentType,
+                                       engine::TypeName(typeid(request))));
         return nullptr;
     }
     _opening.Raise(params->ContentType);

@@ -11,7 +11,7 @@ void PanelManager::Describe(engine::Fields& fields) {
 }
 
 ContentBase* PanelManager::Open(const PanelParamsPtr& params) {
-    if (ActiveView() && params->TransitionType == PanelTransitionType::None) {
+    if (!params || (ActiveView() && params->TransitionType == PanelTransitionType::None)) {
         return nullptr;
     }
     params->TransitionImage = _fadeInOutBackgroundImage;

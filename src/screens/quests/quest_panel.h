@@ -42,6 +42,9 @@ public:
     static engine::Event<>& Renew();
 
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const QuestPanelParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PanelParamsPtr& params) override;
     void Close() override;
 

@@ -30,6 +30,9 @@ public:
     static engine::Event<const progression::CustomizationItemData*>& UseClicked();
 
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const RewardAdPopupParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PopupParamsPtr& params) override;
     /// Passed by or not, the item counts as completed.
     void Close() override;
