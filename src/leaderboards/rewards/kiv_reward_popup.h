@@ -37,6 +37,9 @@ public:
     /// By the names of `RewardTypes`.
     using RewardViewElementDictionary = std::map<std::string, engine::Ref<KivRewardElement>>;
 
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const KivRewardPopupParams*>(&params) != nullptr;
+    }
     void Describe(engine::Fields& fields) override;
     void Close() override;
     virtual void ConfirmAndClose() { Close(); }
@@ -69,9 +72,6 @@ private:
 /// The plain form, which pays nothing. The game's is `ClaimRewardPopup`.
 class KivRewardPopup final : public KivRewardPopupBase {
 public:
-    bool Accepts(const navigation::ContentParams& params) const override {
-        return dynamic_cast<const KivRewardPopupParams*>(&params) != nullptr;
-    }
     void Open(const navigation::PopupParamsPtr& params) override;
 };
 

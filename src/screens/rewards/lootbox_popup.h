@@ -38,6 +38,9 @@ public:
     static engine::Event<const progression::CustomizationItemData*>& UseClicked();
 
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const LootboxPopupParams*>(&params) != nullptr;
+    }
     bool OpenPopup(const navigation::PopupParamsPtr& params) override;
     void ClosePopup() override;
     const LootboxPopupParams& Parameters() const { return *_params; }
