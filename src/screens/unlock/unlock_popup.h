@@ -27,6 +27,9 @@ public:
     static engine::Event<player::CustomizationTypes>& ShopClicked();
 
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const UnlockPopupParams*>(&params) != nullptr;
+    }
     bool OpenPopup(const navigation::PopupParamsPtr& params) override;
     void Open(const navigation::PopupParamsPtr& params) override;
 
