@@ -6,6 +6,7 @@
 #include "progression/tutorials/tutorial_controller.h"
 #include "progression/upgrades/elements/new_upgrade_menu_item_element.h"
 #include "support/game/game_test.h"
+#include "support/game/upgrade_offer.h"
 
 namespace quendrix {
 namespace {
@@ -126,20 +127,10 @@ TEST_F(UpgradesJourney, TheTrackTutorialDoesNotTrapAPlayerWithNeitherCoinsNorAVi
 TEST_F(UpgradesJourney, ALevelUpAfterSixMatchesWithoutBuyingOffersTheLowestUpgradeForAVideo) {
     Setting("rewardedUpgradeEnabled", true);
     Setting("lootboxEnabled", false);
-    Launch([](PlayerData& record) {
+    support::LoseIntoTheOfferOfAnUpgrade(*this, [](PlayerData& record) {
         record.SetLevel(7);
         record.SetCurrencyAmount(1000);
-        record.SetPlayedMatchCountWithoutUpgrade(5);
-        for (const auto& level : {player::StatKeys::SpeedUpgradeLevel, player::StatKeys::ShootingPowerUpgradeLevel,
-                                  player::StatKeys::StrengthUpgradeLevel, player::StatKeys::IncomeUpgradeLevel}) {
-            level.Set(1);
-        }
     });
-    KickOff();
-    Lose();
-    Record().SetLevel(8);
-    Tap("GameOverPanel/Home");
-    WaitForPopup("RewardedUpgradePopup");
     RunFor(1);
     Snapshot("free_upgrade");
     Tap("RewardedUpgradePopup/Watch");

@@ -21,6 +21,7 @@
 #include "standins/store/local_store.h"
 #include "store/purchases/iap_controller.h"
 #include "support/game/league_test.h"
+#include "support/game/upgrade_offer.h"
 #include "tour/tour.h"
 
 namespace quendrix::tour {
@@ -172,19 +173,7 @@ TEST_F(Tour, ALevelUpWithoutUpgradesOffersOneForAVideo) {
     Setting("enableQuests", false);
     Setting("rewardedUpgradeEnabled", true);
     Setting("lootboxEnabled", false);
-    Launch([](PlayerData& record) {
-        Seasoned(record, 7);
-        record.SetPlayedMatchCountWithoutUpgrade(5);
-        for (const auto& level : {player::StatKeys::SpeedUpgradeLevel, player::StatKeys::ShootingPowerUpgradeLevel,
-                                  player::StatKeys::StrengthUpgradeLevel, player::StatKeys::IncomeUpgradeLevel}) {
-            level.Set(1);
-        }
-    });
-    KickOff();
-    Lose();
-    Record().SetLevel(8);
-    Tap("GameOverPanel/Home");
-    WaitForPopup("RewardedUpgradePopup");
+    support::LoseIntoTheOfferOfAnUpgrade(*this, [](PlayerData& record) { Seasoned(record, 7); });
     RunFor(1.5);
 }
 
