@@ -29,6 +29,7 @@ TEST_F(PanelChainTest, EachPanelFollowsTheCloseOfTheOneBefore) {
     int stops = 0;
     chain.Stopped().Subscribe(this, [&] { ++stops; });
     chain.Register(std::make_shared<PanelParams>("Second"));
+    chain.Register(nullptr);
     chain.Register(std::make_shared<PanelParams>("First", NavigationType::Stack));
     chain.Start();
     chain.Register(std::make_shared<PanelParams>("Third"));
@@ -40,6 +41,7 @@ TEST_F(PanelChainTest, EachPanelFollowsTheCloseOfTheOneBefore) {
         EXPECT_EQ(stops, Panel() == "First" || Panel() == "Second" ? 0 : 1);
         Nav::Panel()->Close();
     }
+    EXPECT_EQ(Logged(engine::LogChannel::Error).size(), 1) << "for the null request";
 }
 
 TEST_F(PanelChainTest, ABonusReachesOnlyThePlainResultPanel) {

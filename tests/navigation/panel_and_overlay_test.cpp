@@ -107,6 +107,22 @@ TEST_F(PanelTest, AViewAskedForWithoutItsOwnRecordStaysClosed) {
     EXPECT_THAT(Logged(engine::LogChannel::Error),
                 ElementsAre(::testing::HasSubstr("Result cannot open with a request of the class")));
 
+    // A change that the next panel refuses keeps the shown one, and popups are not held back.
+    panels.Open("MainMenuPanel");
+    Notes();
+    bool called = false;
+    const auto plain = std::make_shared<PanelParams>("Result");
+    plain->CloseCallback = [&](bool) { called = true; };
+    plain->OpenCallback = [&] { called = true; };
+    panels.ChangePanel(plain);
+    panels.ChangePanel(std::make_shared<PanelParams>("Result"), PanelTransitionType::Crossfade);
+    RunFrames(3);
+    EXPECT_TRUE(panels.CompareActiveContentType("MainMenuPanel"));
+    EXPECT_TRUE(Nav::Popup()->ShouldOpenPopup());
+    EXPECT_THAT(Notes(), IsEmpty());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Logged(engine::LogChannel::Error).size(), 3);
+
     panels.ChangePanel(std::make_shared<Scored>());
     RunFrames(3);
     EXPECT_EQ(panels.ActiveView().Get(), &view);

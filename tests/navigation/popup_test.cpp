@@ -9,6 +9,7 @@ namespace quendrix::navigation {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class SlowPopup final : public AsyncPopupView {
@@ -23,6 +24,16 @@ private:
     }
 };
 
+struct Gift : PopupParams {
+    Gift() : PopupParams("Gift") {}
+};
+
+/// Reads a record of its own.
+class GiftPopup final : public MyPopup {
+public:
+    bool Accepts(const ContentParams& params) const override { return dynamic_cast<const Gift*>(&params); }
+};
+
 class AnimatedPanel final : public MyPanel, public IPanelAnimationsHandler {
 public:
     engine::Event<bool>& AllAnimationsFinished() override { return _finished; }
@@ -35,8 +46,9 @@ private:
 class PopupTest : public NavigationTest {
 public:
     PopupTest() {
-        Types().Add<SlowPopup, AnimatedPanel>();
+        Types().Add<SlowPopup, GiftPopup, AnimatedPanel>();
         AddScreens("popups", {"Slow"}, "{template: ui/popup, SlowPopup: {replaces: PopupView}}");
+        AddScreens("popups", {"Gift"}, "{template: ui/popup, GiftPopup: {replaces: PopupView}}");
         Nav::Panel()->Open("MainMenuPanel");
         Record(popups);
     }
@@ -154,6 +166,34 @@ TEST_F(PopupTest, AnUnknownPopupDoesNotStallTheList) {
     popups.Register("Missing", NavigationType::Queue);
     EXPECT_EQ(CloseAll(), "A");
     EXPECT_TRUE(ScreenIsFree());
+}
+
+TEST_F(PopupTest, ARefusedOrNullRequestIsLoggedAndTheOthersStillOpen) {
+    bool called = false;
+    const auto plain = std::make_shared<PopupParams>("Gift", NavigationType::Queue);
+    plain->OpenCallback = [&] { called = true; };
+    plain->CloseCallback = [&](bool) { called = true; };
+
+    popups.Register(plain);
+    popups.Register(PopupParamsPtr{});
+    popups.Register("A", NavigationType::Queue);
+    popups.Register(std::make_shared<Gift>());
+    EXPECT_EQ(popups.Open("Gift"), nullptr);
+    EXPECT_EQ(CloseAll(), "AGift");
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(ScreenIsFree());
+    EXPECT_THAT(
+        Logged(engine::LogChannel::Error),
+        ElementsAre(HasSubstr("Gift cannot open"), HasSubstr("asked to show nothing"), HasSubstr("Gift cannot open")));
+
+    // Nor do the other two managers take a null request.
+    EXPECT_EQ(Nav::Overlay()->Open(OverlayParamsPtr{}), nullptr);
+    EXPECT_EQ(Nav::Panel()->Open(PanelParamsPtr{}, PanelTransitionType::Slide), nullptr);
+    Nav::Panel()->ChangePanel(PanelParamsPtr{});
+    Nav::Panel()->ChangePanel(PanelParamsPtr{}, PanelTransitionType::Crossfade);
+    RunFrames(3);
+    EXPECT_TRUE(Nav::Panel()->CompareActiveContentType("MainMenuPanel"));
+    EXPECT_EQ(Logged(engine::LogChannel::Error).size(), 7);
 }
 
 TEST_F(PopupTest, AnAsyncPopupAppearsOnceItsContentIsReady) {

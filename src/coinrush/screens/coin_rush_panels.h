@@ -42,6 +42,9 @@ class CoinRushPanel final : public navigation::PanelView {
 public:
     void Describe(engine::Fields& fields) override;
 
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const CoinRushPanelParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PanelParamsPtr& params) override;
     void Close() override;
     void OnCountdownFinished();

@@ -26,6 +26,9 @@ struct LeaderboardProgressPanelParams : navigation::PanelParamsOf<LeaderboardPro
 class LeaderboardProgressPanel final : public navigation::PanelView {
 public:
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const LeaderboardProgressPanelParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PanelParamsPtr& params) override;
     void Close() override;
 

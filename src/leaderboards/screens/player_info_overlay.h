@@ -26,6 +26,9 @@ struct PlayerInfoOverlayParams final : navigation::OverlayParams {
 class PlayerInfoOverlay : public navigation::OverlayView {
 public:
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const PlayerInfoOverlayParams*>(&params) != nullptr;
+    }
     void Open(const navigation::OverlayParamsPtr& params) override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "match/flow/panel_chains.h"
 
+#include "engine/core/log.h"
 #include "navigation/nav.h"
 #include "screens/result/game_over_panel.h"
 
@@ -8,6 +9,10 @@ namespace quendrix::match {
 using navigation::Nav;
 
 void PanelChain::Register(navigation::PanelParamsPtr params) {
+    if (!params) {
+        engine::Log::Error("A chain of panels was given no panel to show");
+        return;
+    }
     if (params->NavigationType == navigation::NavigationType::Stack) {
         _stackQueue.Push(std::move(params));
     } else {

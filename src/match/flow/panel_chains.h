@@ -13,7 +13,7 @@ class PanelChain : public engine::Tracked {
 public:
     /// Forgets whatever waits.
     void Initialize() { _stackQueue.Clear(); }
-    /// A `Stack` request goes in front. One that is registered while the chain runs joins it.
+    /// A `Stack` request goes in front. One that is registered while the chain runs joins it. A null one is refused.
     void Register(navigation::PanelParamsPtr params);
     /// Does nothing while the chain runs.
     void Start();

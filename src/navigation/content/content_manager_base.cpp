@@ -86,14 +86,26 @@ bool ContentManagerBase::CompareActiveContentType(const std::string& contentType
     return _activeView && _activeView->ContentType() == contentType;
 }
 
+bool ContentManagerBase::Refuses(const ContentParams* params) {
+    if (params == nullptr) {
+        engine::Log::Error(fmt::format("{} was asked to show nothing", engine::TypeName(typeid(*this))));
+        return true;
+    }
+    const ContentBase* view = FindView(params->ContentType);
+    if (view == nullptr || view->Accepts(*params)) {
+        return false;
+    }
+    engine::Log::Error(fmt::format("{} cannot open with a request of the class {}", params->ContentType,
+                                   engine::TypeName(typeid(*params))));
+    return true;
+}
+
 ContentBase* ContentManagerBase::Initialize(const ContentParamsPtr& params) {
-    ContentBase* view = params ? FindView(params->ContentType) : nullptr;
-    if (view == nullptr) {
+    if (Refuses(params.get())) {
         return nullptr;
     }
-    if (const ContentParams& request = *params; !view->Accepts(request)) {
-        engine::Log::Error(fmt::format("{} cannot open with a request of the class {}", request.ContentType,
-                                       engine::TypeName(typeid(request))));
+    ContentBase* view = FindView(params->ContentType);
+    if (view == nullptr) {
         return nullptr;
     }
     _opening.Raise(params->ContentType);

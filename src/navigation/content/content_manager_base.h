@@ -68,6 +68,8 @@ protected:
 
     /// Throws `std::out_of_range` when there is no such view.
     ContentBase& GetView(const std::string& contentType);
+    /// Whether the request is null, or names a view that cannot read it; either is logged as an error.
+    bool Refuses(const ContentParams* params);
 
 private:
     ContentBase* FindView(const std::string& contentType);

@@ -11,7 +11,7 @@ void PanelManager::Describe(engine::Fields& fields) {
 }
 
 ContentBase* PanelManager::Open(const PanelParamsPtr& params) {
-    if (!params || (ActiveView() && params->TransitionType == PanelTransitionType::None)) {
+    if (Refuses(params.get()) || (ActiveView() && params->TransitionType == PanelTransitionType::None)) {
         return nullptr;
     }
     params->TransitionImage = _fadeInOutBackgroundImage;
@@ -23,7 +23,9 @@ ContentBase* PanelManager::Open(const PanelParamsPtr& params) {
 }
 
 ContentBase* PanelManager::Open(const PanelParamsPtr& params, PanelTransitionType transitionType) {
-    params->TransitionType = transitionType;
+    if (params) {
+        params->TransitionType = transitionType;
+    }
     return Open(params);
 }
 
@@ -33,6 +35,10 @@ ContentBase* PanelManager::Open(const std::string& contentType, NavigationType n
 }
 
 void PanelManager::ChangePanel(PanelParamsPtr params) {
+    // Asked before the shown panel closes, which would leave none.
+    if (Refuses(params.get())) {
+        return;
+    }
     if (const auto shown = ActivePanelView()) {
         if (shown->ContentType() == params->ContentType) {
             return;
@@ -44,7 +50,9 @@ void PanelManager::ChangePanel(PanelParamsPtr params) {
 }
 
 void PanelManager::ChangePanel(PanelParamsPtr params, PanelTransitionType transitionType) {
-    params->TransitionType = transitionType;
+    if (params) {
+        params->TransitionType = transitionType;
+    }
     ChangePanel(std::move(params));
 }
 

@@ -23,7 +23,7 @@ public:
                       PanelTransitionType transitionType = PanelTransitionType::None);
 
     /// Closes the shown panel and opens the requested one a physics step later; popups are held back until then.
-    /// Does nothing when that panel is shown already.
+    /// Does nothing when that panel is shown already, or when it cannot read the request.
     void ChangePanel(PanelParamsPtr params);
     void ChangePanel(PanelParamsPtr params, PanelTransitionType transitionType);
     void ChangePanel(const std::string& contentType, NavigationType navigationType = NavigationType::Queue,

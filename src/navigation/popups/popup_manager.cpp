@@ -39,6 +39,9 @@ void PopupManager::OnCreate() {
 }
 
 void PopupManager::Register(PopupParamsPtr params) {
+    if (Refuses(params.get())) {
+        return;
+    }
     if (IsDuplicate(params)) {
         return;
     }

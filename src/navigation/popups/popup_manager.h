@@ -27,6 +27,7 @@ public:
     int CurrentOrder() const { return _parentOrder + 5; }
 
     /// Puts a request on the wait list. While it could not open, it goes to the front whatever it asked for.
+    /// A null request, or one that its popup cannot read, is refused and logged as an error.
     void Register(PopupParamsPtr params);
     void Register(const std::string& contentType, NavigationType navigationType = NavigationType::Stack,
                   OpeningAnimation customOpenningAnimation = {});

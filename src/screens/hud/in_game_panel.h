@@ -32,6 +32,9 @@ class InGamePanel final : public navigation::PanelView {
 public:
     void Describe(engine::Fields& fields) override;
 
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const InGamePanelParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PanelParamsPtr& params) override;
     void Close() override;
 

@@ -42,6 +42,9 @@ public:
     static bool AlternativeMenuEnabled();
 
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const MainMenuPanelParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PanelParamsPtr& params) override;
     void Close() override;
 
@@ -92,6 +95,9 @@ private:
 /// The menu of the new upgrade system, whose upgrade buttons stand on the menu itself.
 class NewUSMainMenuPanel final : public MainMenuPanel {
 public:
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const NewUSMainMenuPanelParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PanelParamsPtr& params) override;
     /// Set before `Opening` is raised.
     const NewUSMainMenuPanelParams& PanelParams() const { return *_panelParams; }

@@ -28,6 +28,9 @@ public:
     static engine::Event<bool>& EnergyPopupClosed();
 
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const EnergyPopupParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PopupParamsPtr& params) override;
     void Close() override;
 

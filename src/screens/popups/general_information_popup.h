@@ -27,6 +27,9 @@ struct GeneralInformationPopupParams : navigation::PopupParams {
 class GeneralInformationPopup final : public navigation::PopupView {
 public:
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const GeneralInformationPopupParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PopupParamsPtr& params) override;
 
 private:

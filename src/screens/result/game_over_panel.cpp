@@ -57,9 +57,6 @@ void GameOverPanel::OnLoaded() {
 
 void GameOverPanel::Open(const navigation::PanelParamsPtr& params) {
     _params = std::dynamic_pointer_cast<GameOverPanelParams>(params);
-    if (!_params) {
-        throw std::invalid_argument("A result panel needs GameOverPanelParams");
-    }
     PanelView::Open(params);
     SetInitialValues();
     Listen(true);

@@ -36,6 +36,9 @@ public:
     static engine::Event<float, int, int>& RewardMultiplied();
 
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const GameOverPanelParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PanelParamsPtr& params) override;
     void Close() override;
     DynamicCurrencyBehaviour& CurrencyElement() const override { return *_currencyContainer; }

@@ -24,6 +24,9 @@ struct RewardedUpgradePopupParams : navigation::PopupParams {
 class RewardedUpgradePopup final : public navigation::PopupView {
 public:
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const RewardedUpgradePopupParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PopupParamsPtr& params) override;
     /// Reports the close at once, so the next popup need not wait for this one to shrink.
     void Close() override;

@@ -4,6 +4,7 @@
 
 #include "navigation/popups/popup_view.h"
 #include "store/premium_products.h"
+#include "store/shop/shop_params.h"
 
 namespace quendrix::engine {
 class Image;
@@ -46,6 +47,9 @@ protected:
 class AlternativeNotEnoughCoinsPopup final : public NotEnoughCoinsPopup {
 public:
     void Describe(engine::Fields& fields) override;
+    bool Accepts(const navigation::ContentParams& params) const override {
+        return dynamic_cast<const NotEnoughCoinsPopupParams*>(&params) != nullptr;
+    }
     void Open(const navigation::PopupParamsPtr& params) override;
     void Close() override;
 
