@@ -17,7 +17,7 @@ TEST_F(RemoteSettingsTest, ValuesReadAlikeInEveryLanguage) {
     EXPECT_TRUE(RemoteBool("yes", false).Value());
     EXPECT_FALSE(RemoteBool("one", true).Value());
     EXPECT_EQ(RemoteInt("whole", 1).Value(), 7);
-    EXPECT_EQ(RemoteInt("half", 1).Value(), 0);
+    EXPECT_EQ(RemoteInt("half", 1).Value(), 1) << "no whole number";
     EXPECT_EQ(RemoteFloat("half", 1).Value(), 7.5F);
     EXPECT_EQ(RemoteFloat("quoted", 1).ConvertToString(), "1.5");
     EXPECT_EQ(RemoteString("half", "").Value(), "7.5");

@@ -41,6 +41,8 @@ struct Hostile {
     const char* value;
     /// Whether the value would rule out play as a size or a capacity.
     bool rulesOutPlay;
+    /// Whether it holds no number, so that every number of the game keeps its default.
+    bool isNoNumber = false;
 };
 
 class HostileSettings : public support::GameTest, public ::testing::WithParamInterface<Hostile> {
@@ -75,6 +77,10 @@ TEST_P(HostileSettings, InEveryTunableStillLeadToAMatch) {
         EXPECT_EQ(config.MaxEnergy.Value(), config.MaxEnergy.Default());
         EXPECT_EQ(config.FieldScale.Value(), config.FieldScale.Default());
     }
+    if (GetParam().isNoNumber) {
+        EXPECT_EQ(config.BaseCoin.Value(), config.BaseCoin.Default());
+        EXPECT_EQ(config.PremiumRewardedCoinAmount.Value(), config.PremiumRewardedCoinAmount.Default());
+    }
     EXPECT_GE(Record().CurrencyAmount(), 0);
 
     // And so again from the stored copy, with the server out of reach.
@@ -84,15 +90,15 @@ TEST_P(HostileSettings, InEveryTunableStillLeadToAMatch) {
     EXPECT_TRUE(_player.ReachAMatch(kWayBackSeconds)) << _player.History();
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, HostileSettings,
-                         ::testing::Values(Hostile{"Text", R"("ten")", true}, Hostile{"False", "false", true},
-                                           Hostile{"Zero", "0", true}, Hostile{"Negative", "-1", true},
-                                           Hostile{"HugeNegative", "-1e300", true},
-                                           Hostile{"HugeInteger", "99999999999999999999", false},
-                                           Hostile{"Huge", "1e30", false}, Hostile{"Null", "null", true},
-                                           Hostile{"List", "[1, 2]", true}, Hostile{"Object", R"({"a": 1})", true},
-                                           Hostile{"BrokenJson", R"("{\"a\": [")", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, HostileSettings,
+    ::testing::Values(Hostile{"Text", R"("ten")", true, true}, Hostile{"False", "false", true, true},
+                      Hostile{"True", "true", true, true}, Hostile{"Zero", "0", true}, Hostile{"Negative", "-1", true},
+                      Hostile{"HugeNegative", "-1e300", true}, Hostile{"HugeInteger", "99999999999999999999", false},
+                      Hostile{"Huge", "1e30", false}, Hostile{"Null", "null", true, true},
+                      Hostile{"List", "[1, 2]", true, true}, Hostile{"Object", R"({"a": 1})", true, true},
+                      Hostile{"BrokenJson", R"("{\"a\": [")", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class BrokenReply : public support::GameTest, public ::testing::WithParamInterface<support::Fault> {};
 

@@ -13,7 +13,9 @@ namespace quendrix::gm_client {
 /// The named values with which the server tunes the game; reached as `ZanGm::RemoteSettings()`.
 ///
 /// A read gives the caller's default for a key that is absent or null, and logs an error when no settings have been
-/// received. A value that does not parse reads as zero or false. Numbers never depend on the player's language.
+/// received. A number that does not parse (text, a flag, a list, 7.5 for a whole number) also reads as the caller's
+/// default, since a zero could rule out play or give things away; a flag that does not read as true is false.
+/// Numbers never depend on the player's language.
 class ZanRemoteSettingsProvider : public engine::Tracked {
 public:
     virtual bool HasKey(std::string_view key) const = 0;

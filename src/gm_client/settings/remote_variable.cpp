@@ -9,17 +9,18 @@
 namespace quendrix::gm_client {
 namespace {
 
+/// A value that does not parse reads as the variable's own default.
 template <class T>
-T ReadSetting(const std::string& key) {
+T ReadSetting(const std::string& key, const T& defaultValue) {
     const ZanRemoteSettingsProvider& settings = ZanGm::RemoteSettings();
     if constexpr (std::is_same_v<T, bool>) {
-        return settings.GetBool(key, false);
+        return settings.GetBool(key, defaultValue);
     } else if constexpr (std::is_same_v<T, int>) {
-        return settings.GetInt(key, 0);
+        return settings.GetInt(key, defaultValue);
     } else if constexpr (std::is_same_v<T, float>) {
-        return settings.GetFloat(key, 0);
+        return settings.GetFloat(key, defaultValue);
     } else {
-        return settings.GetString(key, "");
+        return settings.GetString(key, defaultValue);
     }
 }
 
@@ -62,7 +63,7 @@ std::string RemoteValue<T>::ConvertToString() const {
 
 template <class T>
 void RemoteValue<T>::UpdateValue() {
-    const T value = ReadSetting<T>(RemoteKey());
+    const T value = ReadSetting<T>(RemoteKey(), _default);
     _value = IsFinite(value) && (_isUsable == nullptr || _isUsable(value)) ? value : _default;
 }
 

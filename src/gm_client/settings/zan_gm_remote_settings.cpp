@@ -28,12 +28,12 @@ ZanGmRemoteSettings::ZanGmRemoteSettings() {
 
 int ZanGmRemoteSettings::GetInt(std::string_view key, int defaultValue) const {
     const Json* value = Find(key);
-    return value != nullptr ? engine::ParseInteger(value->ToPlainText()).value_or(0) : defaultValue;
+    return value != nullptr ? engine::ParseInteger(value->ToPlainText()).value_or(defaultValue) : defaultValue;
 }
 
 float ZanGmRemoteSettings::GetFloat(std::string_view key, float defaultValue) const {
     const Json* value = Find(key);
-    return value != nullptr ? engine::ParseFloat(value->ToPlainText()).value_or(0) : defaultValue;
+    return value != nullptr ? engine::ParseFloat(value->ToPlainText()).value_or(defaultValue) : defaultValue;
 }
 
 bool ZanGmRemoteSettings::GetBool(std::string_view key, bool defaultValue) const {
