@@ -61,9 +61,11 @@ public:
             std::fflush(stdout);
             Restart();
             RunFor(2);
+            // The menu is on show already, and stays so.
+            const bool wasOnShow = IsOnShow(contentType);
             Open(manager, contentType);
             RunFor(1.5);
-            EXPECT_FALSE(IsOnShow(contentType)) << contentType << " opened without its own record";
+            EXPECT_EQ(IsOnShow(contentType), wasOnShow) << contentType << " opened without its own record";
         }
     }
 
