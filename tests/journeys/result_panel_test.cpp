@@ -1,3 +1,4 @@
+#include "ads/buttons/rewarded_button_elements.h"
 #include "engine/ui/image.h"
 #include "match/game_controller.h"
 #include "match/match_controller.h"
@@ -65,7 +66,7 @@ TEST_F(ResultPanel, AWinFillsTheBarAndThenCountsItsCoinsWhichAVideoTriples) {
     EXPECT_THAT(Buttons(), IsEmpty());
 
     // Longer than the rematch's countdown, which would lead on to the next match if it ran.
-    RunFor(7);
+    RunFor(10);
     Snapshot("win");
     EXPECT_EQ(Text("Coins/Amount"), "1,121");
     EXPECT_FLOAT_EQ(LevelBarFill(), 2.0F / 3);
@@ -150,13 +151,70 @@ TEST_F(ResultPanel, ARematchThatLapsesCostsOneSliceAndNoMore) {
     EXPECT_THAT(Buttons(), ElementsAre("Home", "Continue", "Rematch"));
     EXPECT_FLOAT_EQ(LevelBarFill(), 2.0F / 3);
 
-    RunFor(5);
+    RunFor(8);
     Snapshot("draw-lapsed");
     EXPECT_THAT(Buttons(), ElementsAre("Home", "Continue"));
     EXPECT_FLOAT_EQ(LevelBarFill(), 1.0F / 3);
     Tap("GameOverPanel/Continue");
     WaitForPanel("InGamePanel", 0.5);
     EXPECT_EQ(Record().WinCountAtCurrentLevel(), 1);
+}
+
+// A player reaching for Continue as the offer runs out must not be sent back to the same choice.
+TEST_F(ResultPanel, APressAsTheRematchLapsesStillLeadsOn) {
+    bool lapsed = false;
+    bool barFinished = false;
+    const auto lapse = [&] {
+        WaitFor(
+            "the lapse", [&] { return lapsed; }, 12);
+    };
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"at the lapse", lapse},
+        {"as the buttons would go",
+         [&] {
+             lapse();
+             RunFor(0.2);
+         }},
+        {"while the bar shows the loss",
+         [&] {
+             lapse();
+             RunFor(1);
+         }},
+        {"as the bar finishes",
+         [&] {
+             WaitFor(
+                 "the bar", [&] { return barFinished; }, 12);
+             RunFrames(2);
+         }},
+    };
+    for (const auto& [when, waitForTheMoment] : moments) {
+        for (const bool heldAcross : {false, true}) {
+            SCOPED_TRACE(std::string(when) + (heldAcross ? ", held across it" : ""));
+            lapsed = barFinished = false;
+            KickOffAtLevelThree(2);
+            ads::RewardedButtonWithFillElement::CountDownFinished().Subscribe(this, [&] { lapsed = true; });
+            LevelBarElement::LevelBarAnimationFinished().Subscribe(
+                this, [&](int change) { barFinished = lapsed && change == LevelBarElement::kLoss; });
+            Lose();
+            WaitFor("continue", [] { return support::PlayerHand::CanTap("GameOverPanel/Continue"); });
+            const engine::Vec2 continuePoint = Hand().CenterOf(Hand().Find("GameOverPanel/Continue"));
+            if (heldAcross) {
+                RunFor(1);
+                Hand().PressAt(continuePoint);
+                waitForTheMoment();
+            } else {
+                waitForTheMoment();
+                Hand().PressAt(continuePoint);
+            }
+            Hand().Release();
+            // A second press changes nothing.
+            Hand().TapAt(continuePoint);
+            WaitForPanel("InGamePanel", 3);
+            WaitForKickOff();
+            EXPECT_EQ(Record().WinCountAtCurrentLevel(), 1);
+            Quit();
+        }
+    }
 }
 
 TEST_F(ResultPanel, LeavingALossEarlyFirstShowsWhatItCost) {

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Object> Container() const { return _container; }
     engine::RectTransform& ContainerRect() const;
     bool IsActive() const { return _container->IsActiveSelf(); }
+    /// Some key holds it hidden, though an animated hiding may still be under way.
+    bool IsHeldHidden() const { return _lockerActive.IsLocked(); }
 
     /// Showing what no key holds plays the showing again. An animated hiding keeps it visible to its end.
     void SetActive(bool active, const std::string& key = {}, bool animate = true);

@@ -66,6 +66,8 @@ protected:
 
     /// Shows the rematch, and a little later the button that turns it down.
     void OfferRematch(navigation::ButtonElement& decline);
+    /// Unless it is on show already: showing it again would play its entrance anew, and drop a press meanwhile.
+    static void ShowWayOut(navigation::ButtonElement& button);
     static void ShowBanner(bool visible);
 
     const GameOverPanelParams& Result() const { return *_params; }

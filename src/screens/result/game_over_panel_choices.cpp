@@ -54,6 +54,8 @@ engine::Routine GameOverPanel::AfterPress(void (GameOverPanel::*action)()) {
 
 void GameOverPanel::GoHome() {
     if (_timeIsUp) {
+        // The loss has been shown already, and the bar's finish must not go home a second time.
+        _choice = Choice::None;
         FireHomeButtonClicked();
     } else {
         OnCountDownFinished();
@@ -66,10 +68,14 @@ void GameOverPanel::OnCountDownFinished() {
         ContinueButtonClicked().Raise(false);
         return;
     }
-    // When the bar has nothing to play it finishes inside this call, and the panel may be closed on return.
-    _levelBarElement->PlayLevelBarAnimation(
-        LevelBarElement::kLoss, GameController::Instance()->GetRequiredWinCountForLevel(_params->PlayerCurrentLevel),
-        /*forceDisableAnimation=*/!HasWinAtStake());
+    // A choice made while the bar shows a lapsed offer waits for that showing to finish. Otherwise, when the bar has
+    // nothing to play it finishes inside this call, and the panel may be closed on return.
+    if (!_levelBarElement->IsAnimating()) {
+        _levelBarElement->PlayLevelBarAnimation(
+            LevelBarElement::kLoss,
+            GameController::Instance()->GetRequiredWinCountForLevel(_params->PlayerCurrentLevel),
+            /*forceDisableAnimation=*/!HasWinAtStake());
+    }
     _levelBarElement->ResetFillImage();
     RematchOptionsExpired().Raise();
 }
@@ -87,6 +93,12 @@ void GameOverPanel::OfferRematch(ButtonElement& decline) {
     _continueTimeout = StartRoutine(ShowAfterTimeout(&decline));
 }
 
+void GameOverPanel::ShowWayOut(ButtonElement& button) {
+    if (button.IsHeldHidden()) {
+        button.SetActive(true);
+    }
+}
+
 engine::Routine GameOverPanel::ShowAfterTimeout(engine::Ref<ButtonElement> button) {
     co_await engine::WaitForRealSeconds(kContinueTimeoutSeconds);
     button->SetActive(true);
@@ -102,7 +114,7 @@ void GameOverPanel::OnRematchRewardedAdFinished(RewardedVideoResult result) {
 
 void GameOverPanel::RematchTimeUpUIHandler() {
     if (HasWinAtStake()) {
-        _buttons.continueButton->SetActive(true);
+        ShowWayOut(*_buttons.continueButton);
     }
 }
 
@@ -146,7 +158,15 @@ void GameOverPanel::OnLevelingUp() {
 }
 
 void GameOverPanel::OnLevelBarAnimationStarted() {
-    _buttons.HideAll(/*animate=*/_params->MatchStatistics.Winner() == match::Side::Away);
+    const bool animate = _params->MatchStatistics.Winner() == match::Side::Away;
+    // When the rematch lapses the player may be reaching for a way out that is on show already. Taking it away while
+    // the bar shows the loss would swallow that press, and bring the same buttons back two seconds later.
+    const bool offerLapsed = !IsWin() && HasWinAtStake() && _timeIsUp && _choice == Choice::None;
+    if (offerLapsed) {
+        _buttons.HideOffers(animate);
+    } else {
+        _buttons.HideAll(animate);
+    }
 }
 
 void GameOverPanel::OnLevelBarAnimationFinished(int code) {
@@ -154,7 +174,7 @@ void GameOverPanel::OnLevelBarAnimationFinished(int code) {
         _premiumShopButtonContainer->SetActive(true);
     }
     _params->LevelBarAnimationFinished = true;
-    _buttons.homeButton->SetActive(true);
+    ShowWayOut(*_buttons.homeButton);
 
     if (_params->MatchStatistics.Winner() == match::Side::Home) {
         if (CompletesLevel() && OffersCoinRush() && _levelBarCoinRushPlaceHolder) {

@@ -33,6 +33,12 @@ void ResultButtons::HideAll(bool animate) const {
     }
 }
 
+void ResultButtons::HideOffers(bool animate) const {
+    for (ButtonElement* button : {&RematchButtonElement(), &MultiplyButtonElement(), coinRushButton.Get()}) {
+        button->SetActive(false, {}, animate);
+    }
+}
+
 void ResultButtons::SetExitsInteractable(bool interactable) const {
     for (const auto& button : {homeButton, continueButton, nextMatchButton}) {
         button->SetInteractable(interactable);

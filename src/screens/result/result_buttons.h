@@ -20,6 +20,8 @@ struct ResultButtons {
     navigation::ButtonElement& RematchButtonElement() const;
     navigation::ButtonElement& MultiplyButtonElement() const;
     void HideAll(bool animate) const;
+    /// Of rematch, multiply and CoinRush: all but the ways out.
+    void HideOffers(bool animate) const;
     /// Of home, continue and next match.
     void SetExitsInteractable(bool interactable) const;
 

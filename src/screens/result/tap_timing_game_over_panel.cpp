@@ -64,7 +64,10 @@ void TapTimingGameOverPanel::RematchUIHandler() {
 }
 
 void TapTimingGameOverPanel::RematchTimeUpUIHandler() {
-    Buttons().continueButton->SetActive(true);
+    // A refusal of the rematch that is on show stands where continue would go, and leads on as it does.
+    if (Buttons().homeButtonAfterLevelUp->IsHeldHidden()) {
+        ShowWayOut(*Buttons().continueButton);
+    }
 }
 
 void TapTimingGameOverPanel::MultiplicationUIHandler() {
