@@ -135,7 +135,7 @@ TEST_F(SoundJourney, TheClockOfARematchOfferTicksUntilTheOfferLapses) {
     EXPECT_FALSE(engine::Audio::IsPlaying("Countdown_2"));
     RunFor(2);
     App().SetFocus(true);
-    RunFor(4);
+    RunFor(7);
     EXPECT_TRUE(engine::Audio::IsPlaying("Countdown_2"));
     RunFor(1.1);
     EXPECT_FALSE(engine::Audio::IsPlaying("Countdown_2"));

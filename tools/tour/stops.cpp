@@ -82,12 +82,17 @@ TEST_F(Tour, AFirstLaunchLeadsThroughThePickOfATeamIntoAMatchAndItsWin) {
 
 TEST_F(Tour, ALossOffersARematch) {
     Setting("enableQuests", false);
-    Launch([](PlayerData& record) { Seasoned(record, 3); });
+    // A win at the level, for the rematch to save.
+    Launch([](PlayerData& record) {
+        Seasoned(record, 3);
+        record.SetWinCountAtCurrentLevel(1);
+    });
     KickOff();
     RunFor(3);
     Scene("match-play");
     Lose();
-    RunFor(8);
+    // Both the offer and the way past it.
+    RunFor(5);
     Scene("result-loss");
 }
 
