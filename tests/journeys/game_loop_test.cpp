@@ -3,7 +3,10 @@
 #include "characters/character_behaviour.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "gm_client/tuning/live_tune.h"
+#include "gm_client/zan_gm.h"
 #include "match/ball/ball_behaviour.h"
 #include "match/game_controller.h"
 #include "match/match_controller.h"
@@ -197,6 +200,40 @@ TEST_F(GameLoop, ALossAndAWinAreReportedAsAttemptsAtTheFirstWin) {
         }
     }
     EXPECT_THAT(steps, ElementsAre("GameStart:1", "L01:0", "L01:1"));
+}
+
+// With live tuning switched on by the server, a device that draws few frames is drawn smaller; the frame rate at the
+// start of a match settles the quality, which the server is told of once and which the next start takes as it is.
+TEST_F(GameLoop, ASlowDeviceIsDrawnAtALowerQualityThatItKeeps) {
+    Setting("gameSettings", engine::Json::Object{{"liveTuneEnabled", true}});
+    const auto runAt = [this](int fps, double seconds) { RunFrames(static_cast<int>(fps * seconds), 1.0 / fps); };
+    Start();
+    const glm::ivec2 full = engine::Screen::Resolution();
+    runAt(16, 5);
+    WaitForMenu();
+    const glm::ivec2 tuned = engine::Screen::Resolution();
+    EXPECT_LT(tuned.x, full.x);
+    EXPECT_LT(tuned.y, full.y);
+    Snapshot("tuned-menu");
+
+    KickOff();
+    runAt(32, 6);
+    Win();
+    RunFor(2);
+    const auto reports = Server().Requests("/performance");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports.front().Find("qualitySetting"), "3");
+    EXPECT_EQ(reports.front().Find("initialFps"), "16");
+    EXPECT_EQ(reports.front().Find("finalFps"), "32");
+    EXPECT_TRUE(gm_client::ZanGm::LiveTune().IsTuningCompleted());
+
+    Restart();
+    RunFor(5);
+    EXPECT_EQ(engine::Screen::Resolution(), tuned);
+    KickOff();
+    Win();
+    RunFor(2);
+    EXPECT_EQ(Server().Requests("/performance").size(), 1U);
 }
 
 } // namespace
