@@ -125,6 +125,30 @@ TEST_F(InMatch, FromLevelFourTheQuestsTakeThePlaceOfTheTutorial) {
     }
 }
 
+TEST_F(InMatch, TheDemonstrationPressesChargesAndLetsTheFigurePlayEachMove) {
+    OpenLineup(3);
+    WaitFor("the demonstration", [] { return IsShown("Demonstration"); });
+    std::vector<std::string> poses;
+    float deepestPress = 1;
+    float fullestCharge = 0;
+    for (int frame = 0; frame < 200 && IsShown("Demonstration"); ++frame) {
+        const std::string pose =
+            support::PlayerHand::Find("Demonstration/Footballer").GetComponent<engine::Image>()->Sprite()->name;
+        if (poses.empty() || poses.back() != pose) {
+            poses.push_back(pose);
+        }
+        deepestPress = std::min(deepestPress, support::PlayerHand::Find("Demonstration/PressingHand").LocalScale().x);
+        fullestCharge =
+            std::max(fullestCharge,
+                     support::PlayerHand::Find("Demonstration/CircleFill").GetComponent<engine::Image>()->FillAmount());
+        RunFrames();
+    }
+    EXPECT_THAT(poses, ElementsAre("footballer_standing", "footballer_kicking", "footballer_standing",
+                                   "footballer_sliding", "footballer_standing"));
+    EXPECT_NEAR(deepestPress, 0.7F, 0.02F);
+    EXPECT_NEAR(fullestCharge, 1, 0.05F);
+}
+
 TEST_F(InMatch, ABeginnerWhoDoesNotSteerIsShownHow) {
     KickOffWithoutBall(2);
     RunFor(1.8);

@@ -18,18 +18,15 @@
 #include "player/config/game_config.h"
 #include "player/player_data.h"
 #include "progression/customization/customization_item_data.h"
+#include "screens/hud/charge_demonstration.h"
 
 namespace quendrix::coinrush {
 namespace {
 
-using engine::Ease;
 using engine::Vec3;
 using player::GameConfig;
 
 constexpr float kScreenHeight = 1920;
-constexpr float kPressedScale = 0.7F;
-constexpr float kStepSeconds = 0.5F;
-constexpr float kWhitenSeconds = 0.2F;
 /// From this level on the intro shows the quests in place of the tutorial.
 constexpr int kLastTutorialLevel = 3;
 
@@ -187,27 +184,9 @@ void CoinRushVsElement::DisposeTutorialScreenAnimation() {
 }
 
 void CoinRushVsElement::PlayBottomAnimations() {
-    _bottomAnimations = StartRoutine(BottomAnimations());
-}
-
-engine::Routine CoinRushVsElement::BottomAnimations() {
-    for (const char* clip : {"ShotAnim", "SlideAnim", "ShotAnim", "SlideAnim"}) {
-        co_await Demonstrate(clip);
-    }
-}
-
-engine::Routine CoinRushVsElement::Demonstrate(const char* clip) {
-    co_await engine::WaitForTween(
-        engine::TweenScale(*_tutorialHandImageRect, Vec3(kPressedScale), kStepSeconds).SetEase(Ease::Linear));
-    engine::TweenColor(*_tutorialCircleImage, engine::kWhite, kWhitenSeconds);
-    co_await engine::WaitForTween(engine::TweenFill(*_tutorialCircleFillImage, 1, kStepSeconds));
-    _tutorialCircleFillImage->SetFillAmount(0);
-    engine::TweenScale(*_tutorialHandImageRect, Vec3(1), kStepSeconds).SetEase(Ease::Linear);
-    _tutorialCircleImage->SetColor(_circleImageInitialColor);
-    _tutorialPlayerAnimator->SetEnabled(true);
-    _tutorialPlayerAnimator->Play(clip);
-    co_await engine::WaitForRealSeconds(kStepSeconds);
-    RestTutorialPlayer();
+    _bottomAnimations = StartRoutine(screens::DemonstrateCharge(
+        {_tutorialCircleImage, _tutorialCircleFillImage, _tutorialHandImageRect, _tutorialPlayerAnimator,
+         _circleImageInitialColor, [this] { RestTutorialPlayer(); }}));
 }
 
 void CoinRushVsElement::RestTutorialPlayer() {

@@ -40,8 +40,6 @@ private:
 
     engine::Routine ContainersAnim();
     engine::Routine CountdownRoutine();
-    engine::Routine BottomAnimations();
-    engine::Routine Demonstrate(const char* clip);
     void OnMatchStarted();
     void OnMatchEnded(const CoinRushStatistics& statistics);
     void RestTutorialPlayer();

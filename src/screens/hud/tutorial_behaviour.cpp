@@ -4,27 +4,20 @@
 #include "characters/player_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/text/localization.h"
-#include "engine/tween/tween_wait.h"
-#include "engine/tween/ui_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "match/match_controller.h"
 #include "match/scene_controller.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "screens/hud/charge_demonstration.h"
 
 namespace quendrix::screens {
 namespace {
 
-using engine::Ease;
 using engine::Vec3;
 using match::MatchController;
 using player::GameConfig;
-
-/// Of the press, the charge and the release alike.
-constexpr float kStepSeconds = 0.5F;
-constexpr float kWhitenSeconds = 0.2F;
-constexpr float kPressedScale = 0.7F;
 
 } // namespace
 
@@ -59,25 +52,9 @@ void TutorialBehaviour::OnDisable() {
     _topHintText->GetObject().SetActive(false);
 }
 
-engine::Routine TutorialBehaviour::Demonstrate() {
-    for (const char* clip : {"ShotAnim", "SlideAnim", "ShotAnim", "SlideAnim"}) {
-        co_await Demonstrate(clip);
-    }
-}
-
-engine::Routine TutorialBehaviour::Demonstrate(const char* clip) {
-    co_await engine::WaitForTween(engine::TweenScale(*_hand, Vec3(kPressedScale), kStepSeconds).SetEase(Ease::Linear));
-
-    engine::TweenColor(*_btCircleImage, engine::kWhite, kWhitenSeconds);
-    co_await engine::WaitForTween(engine::TweenFill(*_btCircleFillImage, 1, kStepSeconds));
-
-    _btCircleFillImage->SetFillAmount(0);
-    engine::TweenScale(*_hand, Vec3(1), kStepSeconds).SetEase(Ease::Linear);
-    _btCircleImage->SetColor(_circleImageInitialColor);
-    _btPlayerAnimator->SetEnabled(true);
-    _btPlayerAnimator->Play(clip);
-    co_await engine::WaitForRealSeconds(kStepSeconds);
-    RestPlayerPicture();
+void TutorialBehaviour::PlayBottomTutorialAnimation() {
+    StartRoutine(DemonstrateCharge({_btCircleImage, _btCircleFillImage, _hand, _btPlayerAnimator,
+                                    _circleImageInitialColor, [this] { RestPlayerPicture(); }}));
 }
 
 engine::Image& TutorialBehaviour::PlayerPicture() const {

@@ -24,15 +24,13 @@ public:
 
     void ToggleBottomTutorial(bool value) { _bottomTutorial->SetActive(value); }
     /// A shot, a slide, and both again.
-    void PlayBottomTutorialAnimation() { StartRoutine(Demonstrate()); }
+    void PlayBottomTutorialAnimation();
     void SetHintText(std::string text, bool on);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
-    engine::Routine Demonstrate();
-    engine::Routine Demonstrate(const char* clip);
     engine::Image& PlayerPicture() const;
     void RestPlayerPicture();
 
