@@ -185,6 +185,9 @@ public:
     void SetTacklePriorityMultiplier(float multiplier) { _stats.TacklePriority = multiplier; }
     bool IsInSlideTackle() const { return _isInSlideTackle; }
     void SetIsInSlideTackle(bool sliding) { _isInSlideTackle = sliding; }
+    /// Ends the slide at once, and calls off the clearing of the flag that a slide's end leaves pending. That clearing
+    /// is shared by all characters: while one is pending, the end of another's slide leaves its flag set.
+    void ClearSlideTackle();
     bool Invulnerable() const { return _invulnerable; }
 
     // The match.

@@ -130,6 +130,13 @@ void CharacterBehaviour::DefaultRecoveredFromSlideHandler() {
     CoroutineController::StartCoroutine(ClearSlideFlag(), kSlideFlagKey);
 }
 
+void CharacterBehaviour::ClearSlideTackle() {
+    _isInSlideTackle = false;
+    if (CoroutineController::IsCoroutineRunning(kSlideFlagKey)) {
+        CoroutineController::StopCoroutine(kSlideFlagKey);
+    }
+}
+
 engine::Routine CharacterBehaviour::ClearSlideFlag() {
     co_await engine::WaitForFixedUpdate();
     _isInSlideTackle = false;

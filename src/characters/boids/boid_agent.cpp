@@ -4,7 +4,6 @@
 #include "characters/boids/boid_behaviour_config.h"
 #include "characters/boids/flocking.h"
 #include "engine/physics/collider.h"
-#include "foundation/scheduler/coroutine_controller.h"
 #include "match/ball/ball_behaviour.h"
 #include "match/field/game_field_behaviour.h"
 #include "match/match_controller.h"
@@ -12,11 +11,9 @@
 namespace quendrix::characters {
 
 using engine::Vec3;
-using foundation::CoroutineController;
 
 namespace {
 
-constexpr const char* kSlideFlagKey = "SlideTackleFlagRoutineKey";
 constexpr float kPassCharge = 0.7F;
 constexpr float kShotCharge = 0.99F;
 /// The ball counts as ahead within this many physics steps of turning.
@@ -64,10 +61,7 @@ void BoidAgent::StartMatch() {
 }
 
 void BoidAgent::PrepareToPlay() {
-    Character().SetIsInSlideTackle(false);
-    if (CoroutineController::IsCoroutineRunning(kSlideFlagKey)) {
-        CoroutineController::StopCoroutine(kSlideFlagKey);
-    }
+    Character().ClearSlideTackle();
 }
 
 void BoidAgent::RecoverFromTackle() {
