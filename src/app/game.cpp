@@ -12,6 +12,7 @@
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
 #include "engine/text/localization.h"
+#include "engine/ui/input/input.h"
 #include "foundation/component_types.h"
 #include "gm_client/component_types.h"
 #include "leaderboards/component_types.h"
@@ -56,6 +57,13 @@ void TellOfDamagedSave() {
         /*isClosable=*/true, std::vector<navigation::CustomizableButtonParams>()));
 }
 
+/// The window reports Escape and the system's back key as one key; a text field being typed into takes it first.
+void TakeBackKey() {
+    if (engine::Input::WasKeyPressed(engine::Key::Back)) {
+        navigation::Nav::HandleEscapeButton();
+    }
+}
+
 } // namespace
 
 Game::Game(Options options, std::shared_ptr<engine::Clock> clock)
@@ -76,6 +84,7 @@ void Game::Start() {
     ads::AdUiController::Initialize();
     ads::CommonUiController::Initialize();
     engine::Template("scenes/game").Instantiate();
+    engine::Application::On(engine::Phase::Update).Subscribe(&TakeBackKey);
     ads::ZanSocialController::Initialize();
     if (saveWasDamaged) {
         match::GameController::Instance()->DoAfterInitialized(TellOfDamagedSave);

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/scene/scene.h"
 #include "engine/values/date_time.h"
+#include "navigation/content/content_types.h"
 
 namespace quendrix::navigation {
 namespace {
@@ -49,13 +50,23 @@ engine::Ref<OverlayManager> Nav::Overlay() {
 }
 
 void Nav::HandleEscapeButton() {
-    if (const auto popup = Popup()->ActivePopupView(); popup && popup->CloseButton()) {
-        Popup()->Close();
+    // The press goes to the topmost screen alone: closing a popup over the menu must not count towards quitting, and
+    // a popup without a close button keeps the panel below it from the key.
+    if (const auto popup = Popup()->ActivePopupView()) {
+        if (popup->CloseButton()) {
+            Popup()->Close();
+        }
+        return;
     }
-    if (Panel()->CompareActiveContentType(InGameContentTypes::MainMenuPanel)) {
+    const auto panel = Panel()->ActivePanelView();
+    if (!panel) {
+        return;
+    }
+    if (panel->ContentType() == InGameContentTypes::MainMenuPanel ||
+        panel->ContentType() == ContentTypes::NewUpgradeSystemMainMenuPanel) {
         QuitOnSecondRequest();
-    } else if (Panel()->ActiveView()) {
-        Panel()->ChangePanel(InGameContentTypes::MainMenuPanel);
+    } else {
+        panel->OnBackKey();
     }
 }
 

@@ -13,8 +13,9 @@ public:
     static engine::Ref<PopupManager> Popup();
     static engine::Ref<OverlayManager> Overlay();
 
-    /// A back key: closes a closable popup and goes to the main menu, where a second press within a second quits.
-    /// No key is bound to it, because it would open the menu over a running match.
+    /// The back key, which the host calls once for each press. It closes a popup that has a close button, and does
+    /// nothing more while a popup is shown. Otherwise it leaves a panel as the panel's `OnBackKey` decides, and on
+    /// either main menu a second press within a second quits.
     static void HandleEscapeButton();
 };
 

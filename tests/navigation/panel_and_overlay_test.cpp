@@ -129,14 +129,14 @@ TEST_F(PanelTest, AViewAskedForWithoutItsOwnRecordStaysClosed) {
     EXPECT_EQ(view.goals, 3);
 }
 
-TEST_F(PanelTest, TheBackKeyLeadsToTheMenuAndQuitsOnAQuickSecondPress) {
-    panels.Open("QuestPanel");
+TEST_F(PanelTest, TheBackKeyClosesAPopupAloneAndQuitsTheMenuOnAQuickSecondPress) {
+    panels.Open("MainMenuPanel");
     Nav::Popup()->Open("A");
     Nav::HandleEscapeButton();
     RunFor(0.5);
     EXPECT_FALSE(Nav::Popup()->ActiveView());
-    EXPECT_TRUE(panels.CompareActiveContentType("MainMenuPanel"));
 
+    // Closing the popup did not count, and a second later the window opens again.
     for (const double seconds : {1.0, 0.999}) {
         Nav::HandleEscapeButton();
         Clock().Advance(seconds);
@@ -144,6 +144,16 @@ TEST_F(PanelTest, TheBackKeyLeadsToTheMenuAndQuitsOnAQuickSecondPress) {
     EXPECT_FALSE(engine::Application::QuitRequested());
     Nav::HandleEscapeButton();
     EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(PanelTest, APanelWithNoWayHomeKeepsTheBackKeyToItself) {
+    panels.Open("QuestPanel");
+    Notes();
+    Nav::HandleEscapeButton();
+    RunFrames(3);
+    EXPECT_TRUE(panels.CompareActiveContentType("QuestPanel"));
+    EXPECT_THAT(Notes(), IsEmpty());
+    EXPECT_THAT(Logged(engine::LogChannel::Error), IsEmpty());
 }
 
 TEST(PanelParamsTest, ACopyKeepsTheWholeRecordOrFails) {

@@ -25,6 +25,10 @@ public:
 
     virtual void Open(const PanelParamsPtr& params) { ContentBase::Open(*params); }
 
+    /// The back key, pressed while this panel is shown with no popup over it. A panel with a way home takes it; the
+    /// others ignore the key, so that a match or a result runs its own course.
+    virtual void OnBackKey() {}
+
 private:
     void FinishOpening();
     void FinishClosing();

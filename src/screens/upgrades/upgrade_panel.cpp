@@ -15,6 +15,10 @@ void HideBanner() {
     ads::ZanAdController::Instance()->ToggleBannerVisibility(false);
 }
 
+void GoHome() {
+    Nav::Panel()->ChangePanel(match::GameController::GetMainMenuPanelParams());
+}
+
 } // namespace
 
 UpgradePanelParams::UpgradePanelParams(std::vector<progression::UpgradeData> upgradeData)
@@ -27,8 +31,13 @@ void UpgradePanel::Describe(engine::Fields& fields) {
 }
 
 void UpgradePanel::OnLoaded() {
-    _homeButton->Clicked().Subscribe(
-        this, [] { Nav::Panel()->ChangePanel(match::GameController::GetMainMenuPanelParams()); });
+    _homeButton->Clicked().Subscribe(this, [] { GoHome(); });
+}
+
+void UpgradePanel::OnBackKey() {
+    if (_homeButton->IsInteractable() && _homeButton->GetObject().IsActiveInHierarchy()) {
+        GoHome();
+    }
 }
 
 void UpgradePanel::Open(const navigation::PanelParamsPtr& params) {

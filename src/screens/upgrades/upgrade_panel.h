@@ -26,6 +26,8 @@ public:
     void Describe(engine::Fields& fields) override;
     void Open(const navigation::PanelParamsPtr& params) override;
     void Close() override;
+    /// Goes home, as the home button does.
+    void OnBackKey() override;
 
 private:
     void OnLoaded() override;

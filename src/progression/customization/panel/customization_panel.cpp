@@ -159,6 +159,12 @@ void CustomizationPanel::OnHomeButtonClicked() {
     match::CameraController::Instance()->ChangeToMenuCam();
 }
 
+void CustomizationPanel::OnBackKey() {
+    if (_homeButton->IsInteractable() && _homeButton->GetObject().IsActiveInHierarchy()) {
+        OnHomeButtonClicked();
+    }
+}
+
 void CustomizationPanel::OnAllPopupsClosed() {
     HideBanner();
 }

@@ -45,6 +45,8 @@ public:
     void Close() override;
 
     void OnHomeButtonClicked();
+    /// Goes home, as the home button does.
+    void OnBackKey() override;
     /// Shows the cell as its requirement asks.
     void OnSelectedItem(CustomizationBaseElement& cell) const { SetViews(cell); }
     const std::vector<CustomizationBaseElement*>& CustomizationElements() const { return _customizationElements; }
