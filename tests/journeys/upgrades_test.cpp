@@ -1,5 +1,6 @@
 #include "ads/zan_ad.h"
 #include "characters/character_behaviour.h"
+#include "engine/ui/image.h"
 #include "match/field/game_field_behaviour.h"
 #include "match/game_controller.h"
 #include "match/scene_controller.h"
@@ -69,6 +70,31 @@ TEST_F(UpgradesJourney, AtLevelFiveTheTutorialLeadsToAFreeUpgradeAndBoughtSpeedT
     WaitForMenu();
     EXPECT_GT(PlayersTopSpeed(), before);
     EXPECT_FALSE(TutorialController::TutorialInProgress());
+}
+
+TEST_F(UpgradesJourney, TheMenusBadgeShowsAnAffordableUpgradeOnlyOnAnOpenButtonWithNoStepRunning) {
+    const auto badgeShown = [] {
+        return support::PlayerHand::Find("Sides/Upgrade/Badge").GetComponent<engine::Image>()->IsEnabled();
+    };
+    LaunchAt(4, 1500);
+    EXPECT_FALSE(badgeShown()) << "the button still waits for its level";
+    Quit();
+
+    LaunchAt(5, 1500);
+    EXPECT_TRUE(TutorialController::TutorialInProgress());
+    EXPECT_FALSE(badgeShown()) << "the tutorial's hand already points at the button";
+    Tap("Sides/Upgrade");
+    Tap("ShootingPower/Buy");
+    Tap("UpgradePanel/Home");
+    WaitForMenu();
+    EXPECT_TRUE(badgeShown());
+
+    match::GameController::Instance()->RemoveCoin(1000);
+    RunFrames();
+    EXPECT_FALSE(badgeShown()) << "500 coins buy no upgrade";
+    match::GameController::Instance()->AddCoin(500);
+    RunFrames();
+    EXPECT_TRUE(badgeShown());
 }
 
 TEST_F(UpgradesJourney, AnUpgradeAtOrAboveItsMaximumCannotBeBought) {
