@@ -1,9 +1,13 @@
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/random.h"
 #include "engine/physics/cloth.h"
 #include "engine/render/renderer.h"
+#include "match/cameras/camera_controller.h"
+#include "match/cameras/in_game_camera_behaviour.h"
 #include "match/field/goal_back_collider_behaviour.h"
 #include "match/pitch/pitch_test.h"
 #include "progression/customization/customization_item_data.h"
+#include "screens/settings/settings_behaviour.h"
 
 namespace quendrix::match {
 namespace {
@@ -121,6 +125,26 @@ TEST_F(FieldTest, AShotBulgesTheClothNetAndCountsForTheRightSide) {
     EXPECT_EQ(Match().MatchStatistics().HomeTeamScore, 0);
     EXPECT_TRUE(Ball().Renderer().IsEnabled());
     EXPECT_TRUE(Field().HomeGoalCollider().Bounds().Contains(Ball().GetObject().Position()));
+}
+
+TEST_F(FieldTest, TheRemoteFieldScaleSizesThePitchAndTheFootballersAndBallKeepTheirOwn) {
+    Setting("fieldScale", 1.3);
+    Launch();
+    KickOff();
+    EXPECT_EQ(Field().Scale(), Vec3(1.3F));
+    for (const auto& character : Field().Players()) {
+        EXPECT_EQ(character->GetObject().LocalScale(), Vec3(1.2F));
+    }
+    EXPECT_EQ(Ball().GetObject().LocalScale(), Vec3(1.4F));
+    EXPECT_EQ(screens::SettingsBehaviour::Instance()->FieldScale(), 1.3F);
+
+    // Nothing in the game changes the match camera's lens; asked to, it keeps the sideways and back offsets.
+    engine::VirtualCamera& lens = CameraController::Instance()->NormalIngameCamera().InGameVCam();
+    lens.SetFieldOfView(40);
+    lens.SetFollowOffset({1, 2, -12});
+    screens::SettingsBehaviour::Instance()->UpdateCameraSettings();
+    EXPECT_EQ(lens.FieldOfView(), 69);
+    EXPECT_EQ(lens.FollowOffset(), Vec3(1, 18, -12));
 }
 
 TEST_F(FieldTest, EveryStadiumHostsAMatch) {
