@@ -7,6 +7,9 @@
 #include "screens/currency/currency_behaviour.h"
 #include "screens/popups/general_information_popup.h"
 #include "screens/screen_block_controller.h"
+#include "screens/settings/settings_element.h"
+#include "services/platform.h"
+#include "store/purchases/iap_controller.h"
 #include "support/game/game_test.h"
 
 namespace quendrix::screens {
@@ -70,6 +73,28 @@ TEST_F(MenuTest, SoundGoesOffOnAndOffInBothMenus) {
         Snapshot(newSystem ? "settings_row" : "settings_dropdown");
         Quit();
     }
+}
+
+TEST_F(MenuTest, TheSettingsRowRestoresPurchasesAndClosesBehindTheLanguagePopup) {
+    Setting("newUpgradeSystemEnabled", true);
+    Launch();
+    WaitFor("the store", [] { return store::IapController::Instance().IsInitialized(); });
+    services::Platform::Current().kind = services::PlatformKind::IOS;
+    bool restoring = false;
+    store::IapController::RestorationStarted().Subscribe(this, [&] { restoring = true; });
+    const auto* row = support::PlayerHand::Find("SettingsMenu").GetComponent<SettingsElement>();
+
+    Tap("SettingsMenu/Settings");
+    EXPECT_TRUE(row->Opened());
+    Tap("SettingsMenu/Restore");
+    WaitFor("the restore", [&] { return restoring; });
+
+    WaitForOverlay("");
+    Tap("SettingsMenu/Language");
+    WaitForPopup("LanguagePopup");
+    Tap("LanguagePopup/de");
+    WaitForPopup("");
+    EXPECT_FALSE(row->Opened());
 }
 
 TEST_F(MenuTest, ALanguageAppliesAtOnceAndSurvivesARestart) {

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "navigation/nav.h"
 #include "player/player_data.h"
+#include "store/purchases/iap_controller.h"
 
 namespace quendrix::screens {
 namespace {
@@ -44,6 +45,7 @@ void SettingsElement::OnStart() {
     Nav::Popup()->Closed().Subscribe(this, &SettingsElement::OnPopupClosed);
     _settingsButton->Clicked().Subscribe(this, &SettingsElement::OnSettingsButtonClicked);
     _vibrationButton->Clicked().Subscribe(this, &SettingsElement::OnVibrationButtonClicked);
+    _restoreButton->Clicked().Subscribe(this, [] { store::IapController::Instance().RestorePurchases(); });
     _languageButton->Clicked().Subscribe(this, [] { Nav::Popup()->Open(navigation::ContentTypes::LanguagePopup); });
 }
 
