@@ -3,6 +3,9 @@
 #include "characters/bots/helpers/defence_helper.h"
 #include "characters/bots/staged_match.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/assets/assets.h"
+#include "match/field/game_field_behaviour.h"
 
 namespace quendrix::characters {
 namespace {
@@ -158,6 +161,44 @@ TEST_F(BotsTest, WithZonalMarkingDefendersFallBackDuringTheFirstAttackAndWinItsD
     EXPECT_EQ(defender.TacklePriority(), defender.DefaultTacklePriorityHandler());
     WaitFor(
         "the chase", [&] { return glm::distance(At(defender), At(Home(0))) < 6; }, 4);
+}
+
+TEST_F(BotsTest, ARandomRunnerCrossesTheGroundFromOnePointToTheNext) {
+    Begin();
+    // The game's graph has no use for this state, so the runner gets a graph of its own.
+    engine::Assets::AddText("roaming.yaml", R"(
+parameters:
+  bool: [AssignedGoalKeeper, AssignedDefensivePlayer, AssignedOffensivePlayer, HasTarget, Ready, MatchStarted,
+         MatchEnded, TeamHasBall, HasBall, FullCharged, Tackled, Goal, Happy, Sad, TeamHasPlayer, Hybernating]
+  float: [TargetDistance, BallFieldPosPercentage]
+  trigger: [Reset, ShotFired, Hybernate]
+states:
+  Wait: {next: [{to: Roam, when: Ready}]}
+  Roam: {behaviour: RandomRun}
+)");
+    CharacterBehaviour& runner = Away(3);
+    BenchAllBut({&runner});
+    Put(runner, {0, 0, 10}, -kForward);
+    BotBehaviourConfig roaming = Blackboard(runner).Config();
+    roaming.StateMachine = engine::Assets::Load<engine::AnimatorGraph>("roaming");
+    Blackboard(runner).SetBotBehaviourConfig(roaming);
+    WaitFor(
+        "the run", [&] { return StateOf(runner) == "Roam" && runner.Speed() > 1; }, 2);
+
+    const engine::Bounds ground = Match().GameField()->GetFieldBounds();
+    std::vector<Vec3> headings;
+    for (int step = 0; step < 200; ++step) {
+        RunFor(0.1);
+        const Vec3 at = At(runner);
+        ASSERT_TRUE(at.x >= ground.min.x && at.x <= ground.max.x && at.z >= ground.min.z && at.z <= ground.max.z)
+            << "at " << at.x << ", " << at.z;
+        const Vec3 heading = runner.GetObject().Forward();
+        if (headings.empty() || glm::dot(heading, headings.back()) < 0.5F) {
+            headings.push_back(heading);
+        }
+    }
+    EXPECT_GE(headings.size(), 3U) << "It turns for each new point";
+    EXPECT_EQ(StateOf(runner), "Roam");
 }
 
 TEST_F(BotsTest, ACharacterThatTheHumanLeftOnTheGroundGetsUpAsABot) {
