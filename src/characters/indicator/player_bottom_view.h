@@ -10,6 +10,8 @@ namespace quendrix::characters {
 class PlayerBottomView final : public PlayerIndicator<CharacterBehaviour> {
 public:
     void Initialize(engine::Camera& gameCam, CharacterBehaviour& character) override;
+    /// After the other components, so that it shows where the frame left the character.
+    int ExecutionOrder() const override { return 1000; }
 
 private:
     float GetFillAmount() override { return Character().ChargeAmount(); }
