@@ -5,6 +5,7 @@
 #include "match/game_controller.h"
 #include "navigation/nav.h"
 #include "screens/currency/currency_behaviour.h"
+#include "screens/effects/special_effect_behaviour.h"
 #include "screens/popups/general_information_popup.h"
 #include "screens/screen_block_controller.h"
 #include "screens/settings/settings_element.h"
@@ -149,6 +150,38 @@ TEST_F(MenuTest, TheCoinCounterCountsAChangeAndABonusButNotWhatItMissed) {
     RunFor(1.6);
     EXPECT_EQ(Text("Coins/Amount"), "2,200");
     EXPECT_THAT(counts, ::testing::ElementsAre(0.5F, 1.5F));
+}
+
+TEST_F(MenuTest, AWholeSetDriftsInTheMenusTrailsInAMatchAndStaysSoOnOtherScreens) {
+    constexpr int kAllStar = 200;
+    Launch([](PlayerData& record) {
+        record.SetCurrentUniform(kAllStar);
+        record.SetCurrentHat(kAllStar);
+        record.SetCurrentBall(kAllStar);
+        // A country team chosen at the first match would dress the player in its colours.
+        record.SetPlayerTournamentTeam("brazil");
+        record.SetPlayerTournamentTeamSelected(true);
+    });
+    // The sides of every aura that is on show: the drift of the menus, the trail of a match.
+    const auto auras = [] {
+        std::vector<std::pair<bool, bool>> shown;
+        for (auto* aura : engine::Scene::FindAll<UniformSpecialEffectBehaviour>()) {
+            engine::Object& object = aura->GetObject();
+            if (object.IsActiveInHierarchy()) {
+                shown.emplace_back(object.Find("Menu")->IsActiveSelf(), object.Find("InGame")->IsActiveSelf());
+            }
+        }
+        return shown;
+    };
+    using Sides = std::vector<std::pair<bool, bool>>;
+    EXPECT_EQ(auras(), (Sides{{true, false}}));
+
+    KickOff();
+    const Sides homeSide(5, {false, true});
+    EXPECT_EQ(auras(), homeSide) << "The home bots wear the player's set too";
+    Nav::Panel()->ChangePanel("LoadingPanel");
+    WaitForPanel("LoadingPanel");
+    EXPECT_EQ(auras(), homeSide);
 }
 
 TEST_F(MenuTest, AnInformationPopupRunsOnlyTheActionsOfItsOwnOpening) {
