@@ -1,6 +1,9 @@
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "match/game_controller.h"
 #include "navigation/nav.h"
@@ -182,6 +185,49 @@ TEST_F(MenuTest, AWholeSetDriftsInTheMenusTrailsInAMatchAndStaysSoOnOtherScreens
     Nav::Panel()->ChangePanel("LoadingPanel");
     WaitForPanel("LoadingPanel");
     EXPECT_EQ(auras(), homeSide);
+}
+
+TEST_F(MenuTest, ACounterThatCountsWhenSwitchedOnCatchesUpInFrontOfTheRestOnlyForAWholeCoin) {
+    Launch([](PlayerData& record) { record.SetCurrencyAmount(1000); });
+    engine::Assets::AddText("front_coins.yaml", R"(
+template: screens/common/coins
+DynamicCurrencyBehaviour: {updateOnEnable: true, updateSortingWhenAnimating: true}
+)");
+    // Away from the menu, whose own counter would count too.
+    Nav::Panel()->ChangePanel("LoadingPanel");
+    WaitForPanel("LoadingPanel");
+    std::vector<float> counts;
+    DynamicCurrencyBehaviour::CurrencyChangeStarted().Subscribe(this,
+                                                                [&](float seconds) { counts.push_back(seconds); });
+    engine::Object& coins = engine::Template("front_coins").Instantiate(&Nav::Panel()->ActiveView()->GetObject());
+    const auto label = [&] { return coins.Find("Amount")->GetComponent<engine::Label>()->Text(); };
+    EXPECT_EQ(label(), "1,000");
+    EXPECT_THAT(counts, ::testing::ElementsAre(1.5F)) << "Made, it counts from nothing";
+
+    // What it missed while off, it shows at once, though it still announces a count.
+    coins.SetActive(false);
+    Record().SetCurrencyAmount(1500);
+    coins.SetActive(true);
+    EXPECT_EQ(label(), "1,500");
+    EXPECT_THAT(counts, ::testing::ElementsAre(1.5F, 1.5F));
+
+    // Halves round to even, so a stored 1500.5 is still the 1,500 on show.
+    coins.SetActive(false);
+    Record().SetCurrencyAmount(1500.5F);
+    coins.SetActive(true);
+    EXPECT_EQ(counts.size(), 2U);
+
+    const auto* canvas = coins.GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr) << "The counts so far brought it to the front";
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_EQ(canvas->SortingOrder(), 1500);
+    match::GameController::Instance()->AddCoin(1);
+    EXPECT_EQ(counts.size(), 3U);
+    RunFor(1.4);
+    EXPECT_NE(coins.GetComponent<engine::Canvas>(), nullptr) << "in front while it counts";
+    RunFor(0.3);
+    EXPECT_EQ(coins.GetComponent<engine::Canvas>(), nullptr) << "and 0.1 s after";
+    EXPECT_EQ(label(), "1,501");
 }
 
 TEST_F(MenuTest, AnInformationPopupRunsOnlyTheActionsOfItsOwnOpening) {
