@@ -146,6 +146,15 @@ TEST_F(PanelTest, TheBackKeyClosesAPopupAloneAndQuitsTheMenuOnAQuickSecondPress)
     EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
+TEST_F(PanelTest, TheBackKeyQuitsTheMenuOfTheUpgradeTracksToo) {
+    AddScreens("panels", {"NewUpgradeSystemMainMenuPanel"}, "template: ui/panel");
+    panels.Open("NewUpgradeSystemMainMenuPanel");
+    Nav::HandleEscapeButton();
+    Clock().Advance(0.5);
+    Nav::HandleEscapeButton();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
 TEST_F(PanelTest, APanelWithNoWayHomeKeepsTheBackKeyToItself) {
     panels.Open("QuestPanel");
     Notes();
