@@ -72,7 +72,7 @@ TEST_F(Rewards, TheFirstLevelUpGivesAFreeLootboxWhoseItemIsWornOnRequest) {
     WaitFor("the box to burst", [] { return IsShown("LootBoxPopup/Claim"); });
     RunFor(1);
     Snapshot("lootbox-open");
-    EXPECT_EQ(Text("LootBoxPopup/Claim/Label"), "Wear it");
+    EXPECT_EQ(Text("LootBoxPopup/Claim/Label"), "Use it");
     Tap("LootBoxPopup/Claim");
     WaitForPopup("");
     EXPECT_EQ(Worn(item->ItemType), item->Id);
