@@ -126,6 +126,20 @@ TEST_F(Tour, TheMenuOpensItsSettingsLanguagesAndStyles) {
     WaitForPopup("");
 }
 
+TEST_F(Tour, TheMenuDressesForNewYear) {
+    Setting("xmasThemeActive", true);
+    Launch([](PlayerData& record) { Seasoned(record, 4); });
+    RunFor(4);
+    Scene("menu-new-year");
+}
+
+TEST_F(Tour, TheMenuDressesForHalloween) {
+    Setting("halloweenThemeActive", true);
+    Launch([](PlayerData& record) { Seasoned(record, 4); });
+    RunFor(2);
+    Scene("menu-halloween");
+}
+
 TEST_F(Tour, WithoutEnergyAVideoRefillsIt) {
     Setting("enableEnergy", true);
     Setting("enableQuests", false);
