@@ -10,9 +10,7 @@ namespace {
 
 TEST(GameSaves, OutlastTheRunInTheDataDirectory) {
     const support::TemporaryDirectory saves;
-    const Options options{
-        .dataDirectory = saves.Path() / "made/on/demand",
-        .assetRoots = {support::SourceDirectory() / "assets", support::BuildDirectory() / "generated"}};
+    const Options options{.dataDirectory = saves.Path() / "made/on/demand", .assetRoots = support::GameAssetRoots()};
 
     for (const int earlierRuns : {0, 1}) {
         Game game(options, std::make_shared<engine::VirtualClock>());

@@ -8,12 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/sound_bank.h"
-#include "engine/net/in_process_network.h"
 #include "engine/render/texture.h"
 #include "navigation/nav.h"
+#include "support/game/started_game.h"
 #include "support/test_paths.h"
 
 namespace quendrix::app {
@@ -48,13 +47,7 @@ std::set<std::string> Find(const std::map<std::filesystem::path, std::string>& f
 /// The whole game, whose managers have built every screen of their folders.
 class NamedAssetsTest : public ::testing::Test {
 public:
-    NamedAssetsTest() {
-        engine::Network::Use<engine::InProcessNetwork>();
-        _game.Start();
-        for (navigation::ContentManagerBase* manager : Managers()) {
-            manager->BuildAll();
-        }
-    }
+    NamedAssetsTest() { support::StartedGame::BuildEveryScreen(); }
 
     static std::vector<navigation::ContentManagerBase*> Managers() {
         return {Nav::Panel().Get(), Nav::Popup().Get(), Nav::Overlay().Get()};
@@ -72,8 +65,7 @@ public:
     }
 
 private:
-    Game _game{{.assetRoots = {support::SourceDirectory() / "assets", support::BuildDirectory() / "generated"}},
-               std::make_shared<engine::VirtualClock>()};
+    support::StartedGame _game;
 };
 
 // A screen is looked up by its name only when it opens, so a name that lost its view, or a view under a name that

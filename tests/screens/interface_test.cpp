@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/game.h"
-#include "engine/net/in_process_network.h"
 #include "engine/scene/scene.h"
 #include "engine/text/font.h"
 #include "engine/text/localization.h"
@@ -14,6 +12,7 @@
 #include "engine/values/strings.h"
 #include "navigation/nav.h"
 #include "screens/language_controller.h"
+#include "support/game/started_game.h"
 #include "support/test_paths.h"
 
 namespace quendrix::screens {
@@ -45,22 +44,13 @@ std::vector<std::string> KeysMissingFrom(const engine::TextTable& other, const e
 }
 
 class InterfaceTest : public ::testing::Test {
-public:
-    InterfaceTest() {
-        engine::Network::Use<engine::InProcessNetwork>();
-        _game.Start();
-    }
-
 private:
-    app::Game _game{{.assetRoots = {support::SourceDirectory() / "assets", support::BuildDirectory() / "generated"}},
-                    std::make_shared<engine::VirtualClock>()};
+    support::StartedGame _game;
 };
 
 // The game builds a screen only when it opens, so nothing else would find a slip in a rare one.
 TEST_F(InterfaceTest, EveryScreenCanBeBuilt) {
-    EXPECT_NO_THROW(Nav::Panel()->BuildAll());
-    EXPECT_NO_THROW(Nav::Popup()->BuildAll());
-    EXPECT_NO_THROW(Nav::Overlay()->BuildAll());
+    EXPECT_NO_THROW(support::StartedGame::BuildEveryScreen());
 }
 
 TEST_F(InterfaceTest, EveryLanguageHasANationalityAndAFlag) {

@@ -14,6 +14,10 @@ std::filesystem::path BuildDirectory() {
     return QUENDRIX_BINARY_DIR;
 }
 
+std::vector<std::filesystem::path> GameAssetRoots() {
+    return {SourceDirectory() / "assets", BuildDirectory() / "generated"};
+}
+
 TemporaryDirectory::TemporaryDirectory() {
     std::string pattern = std::filesystem::temp_directory_path() / "quendrix-test-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace quendrix::support {
 
 std::filesystem::path SourceDirectory();
 std::filesystem::path BuildDirectory();
+/// Where the game finds its assets in a build: the authored ones, then those the build makes.
+std::vector<std::filesystem::path> GameAssetRoots();
 
 /// A fresh directory that is removed with everything in it when this object goes.
 class TemporaryDirectory {

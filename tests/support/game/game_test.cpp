@@ -36,7 +36,7 @@ bool TakesTaps(std::string_view path) {
 
 GameTest::GameTest() {
     _options.dataDirectory = _dataDirectory.Path();
-    _options.assetRoots = {SourceDirectory() / "assets", BuildDirectory() / "generated"};
+    _options.assetRoots = GameAssetRoots();
     _options.seed = 1;
 }
 
