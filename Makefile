@@ -6,7 +6,7 @@ SOURCES = $(shell find $(wildcard src tests bench tools) -name '*.cpp' -o -name 
 FUZZERS ?= $(basename $(notdir $(wildcard tests/fuzz/*/*_fuzz.cpp)))
 FUZZ_SECONDS ?= 300
 
-.PHONY: build run test matches tour bench soak coverage install fuzz setup configure format check-format lint clean
+.PHONY: build run test matches tour tour-compare bench soak coverage install fuzz setup configure format check-format lint clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -26,6 +26,18 @@ matches: configure
 tour: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target quendrix_tour
 	$(BUILD)/quendrix_tour --pictures build/tour $(ARGS)
+
+# Draws the tour in each language that REFERENCE, the folder of an earlier tour, holds (or in LANGUAGES), and compares
+# every picture with the earlier one; see tools/tour-compare. Difference pictures go to build/tour-compare/.
+THRESHOLD ?= 0.05
+LANGUAGES ?= $(notdir $(patsubst %/,%,$(wildcard $(REFERENCE)/*/)))
+tour-compare: configure
+	@test -n "$(REFERENCE)" && test -n "$(LANGUAGES)" || { echo "Usage: make tour-compare REFERENCE=DIR" >&2; exit 2; }
+	cmake --build --preset $(PRESET) -j $(JOBS) --target quendrix_tour
+	@printf '%s\n' $(LANGUAGES) | xargs -P $(JOBS) -I {} sh -c 'echo "Drawing the tour in {}"; \
+		$(BUILD)/quendrix_tour --pictures build/tour --language={} >build/tour-{}.log 2>&1 || \
+		{ tail -30 build/tour-{}.log; echo "The tour in {} failed: build/tour-{}.log"; exit 1; }'
+	tools/tour-compare $(REFERENCE) build/tour build/tour-compare $(THRESHOLD)
 
 # Measures speed and memory in a release build, drawn in software with no display, and writes build/bench.json.
 bench: setup
