@@ -12,6 +12,8 @@ namespace quendrix::bench {
 struct Figure {
     double value;
     std::string note;
+    /// False for those that were printed in a table of their own.
+    bool listed = true;
 };
 std::map<std::string, Figure>& Figures();
 

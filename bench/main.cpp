@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
     Json figures = Json::Object();
     fmt::print("\n{:<22}{:>10}  {}\n", "figure", "value", "how");
     for (const auto& [key, figure] : quendrix::bench::Figures()) {
-        fmt::print("{:<22}{:>10.2f}  {}\n", key, figure.value, figure.note);
+        if (figure.listed) {
+            fmt::print("{:<22}{:>10.2f}  {}\n", key, figure.value, figure.note);
+        }
         figures.Set(key, figure.value);
     }
     if (!output.parent_path().empty()) {

@@ -1,6 +1,7 @@
 // The scenes measured: a match in full play and a CoinRush run, drawn in a window of 540 x 960 with the frame cap
 // off; matches with no window on one core; two hundred matches for the memory that stays; and the real executable
 // from launch to its menu.
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "coinrush/characters/coin_rush_character_behaviour.h"
 #include "coinrush/coin_rush_controller.h"
 #include "coinrush/spawning/coin_rush_spawn_controller.h"
+#include "desktop/graphics/frame_split.h"
 #include "desktop/window/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -39,6 +41,8 @@ using engine::Vec3;
 constexpr glm::ivec2 kWindowSize{540, 960};
 /// Frames of full play that each drawn figure is the median of.
 constexpr int kMeasuredFrames = 1800;
+/// Frames of full play whose stages are timed, after those.
+constexpr int kSplitFrames = 600;
 /// The kick-off's animation and the first camera move are left out.
 constexpr double kSettleSeconds = 3;
 constexpr double kWayToAMatchSeconds = 300;
@@ -49,6 +53,47 @@ constexpr int kWarmLaunches = 5;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// "scene: solid" as "scene_solid".
+std::string KeyOf(std::string_view stage) {
+    std::string key;
+    for (const char letter : stage) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) != 0) {
+            key += letter;
+        } else if (!key.empty() && key.back() != '_') {
+            key += '_';
+        }
+    }
+    return key;
+}
+
+/// Prints the time of each stage of a frame, and the draw calls and triangles sent in it, and keeps them as figures.
+void Report(const desktop::FrameSplit& split, double gameMilliseconds, double unmeasuredMilliseconds) {
+    const double frames = std::max(split.Frames(), 1);
+    fmt::print("\nA frame of a match, stage by stage: the mean of {} frames, each stage waited for\n", split.Frames());
+    fmt::print("{:<28}{:>8}{:>8}{:>11}\n", "stage", "ms", "draws", "triangles");
+    fmt::print("{:<28}{:>8.2f}\n", "game", gameMilliseconds / frames);
+    Figures()["split_game_ms"] = {gameMilliseconds / frames, "the game's frame, with no drawing", false};
+    double total = gameMilliseconds;
+    for (const auto& [stage, figures] : split.Stages()) {
+        const double milliseconds = figures.milliseconds / frames;
+        total += figures.milliseconds;
+        if (figures.draws > 0) {
+            fmt::print("{:<28}{:>8.2f}{:>8.0f}{:>11.0f}\n", stage, milliseconds,
+                       static_cast<double>(figures.draws) / frames, static_cast<double>(figures.triangles) / frames);
+            Figures()[fmt::format("split_{}_draws", KeyOf(stage))] = {static_cast<double>(figures.draws) / frames,
+                                                                       "draw calls a frame", false};
+            Figures()[fmt::format("split_{}_triangles", KeyOf(stage))] = {
+                static_cast<double>(figures.triangles) / frames, "triangles sent a frame", false};
+        } else {
+            fmt::print("{:<28}{:>8.2f}\n", stage, milliseconds);
+        }
+        Figures()[fmt::format("split_{}_ms", KeyOf(stage))] = {milliseconds, "milliseconds a frame", false};
+    }
+    fmt::print("{:<28}{:>8.2f}  (a frame that is not measured: {:.2f})\n\n", "all", total / frames,
+               unmeasuredMilliseconds);
+    Figures()["split_all_ms"] = {total / frames, "all stages", false};
 }
 
 /// What all the process's threads have spent, the renderer's included: on a busy machine a truer measure of the
@@ -148,6 +193,28 @@ TEST_F(Bench, Match) {
                               fmt::format("median of {} frames of play, {}; {}", frames.size(), Quality(), Work())};
     Figures()["match_p99_ms"] = {Percentile(frames, 0.99), "99th percentile of the same frames"};
     Figures()["peak_rss_mib"] = {PeakResidentMib(), "highest resident set, from launch through the match"};
+
+    // Then more of the same play, with each stage timed. The waits for the device make the frame slower as a whole,
+    // so these frames stay out of the figures above.
+    desktop::FrameSplit split;
+    double game = 0;
+    while (split.Frames() < kSplitFrames) {
+        if (!InPlay()) {
+            ToAMatch();
+            settled = 0;
+        }
+        player.Step();
+        const auto start = Clock::now();
+        RunFrames();
+        const double gameMilliseconds = Milliseconds(Clock::now() - start);
+        settled += kFrameTime;
+        const bool counted = settled > kSettleSeconds;
+        _window->SetSplit(counted ? &split : nullptr);
+        Draw();
+        _window->SetSplit(nullptr);
+        game += counted ? gameMilliseconds : 0;
+    }
+    Report(split, game, median);
 }
 
 TEST_F(Bench, CoinRush) {

@@ -37,6 +37,7 @@ void Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
         return std::ranges::count(frame.views, target.first, &engine::View::camera) == 0;
     });
     DrawNewPortraits(frame);
+    Mark("portraits", true);
     for (const engine::View& view : frame.views) {
         DrawView(view, frame, surface, Screen::QualityLevel());
     }
@@ -51,8 +52,10 @@ void Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
     for (const engine::DrawList& list : frame.lists) {
         if (!list.world) {
             _flat.Draw(list, screenToClip, surface);
+            Count("interface", list);
         }
     }
+    Mark("interface", true);
 }
 
 engine::Picture Graphics::Capture(const engine::Frame& frame) {
@@ -85,22 +88,33 @@ void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, co
     const bool multisampled = quality >= (_inSoftware ? Screen::kHighQuality : Screen::kMediumQuality);
     const SceneTarget& target = TargetFor(view, multisampled);
     target.Whole().Bind();
+    // Views drawn into textures are measured as one stage.
+    _scene.SetSplit(view.target == nullptr ? _split : nullptr);
     _scene.Draw(view, frame.time);
     for (const engine::DrawList& list : frame.lists) {
         if (list.world && view.layers.Contains(list.world->layer)) {
             SetEnabled(GL_DEPTH_TEST, !list.world->onTop);
             _flat.Draw(list, view.eye.WorldToClip() * list.world->toWorld, target.Whole());
+            if (view.target == nullptr) {
+                Count("scene: world canvases", list);
+            }
         }
+    }
+    if (view.target == nullptr) {
+        Mark("scene: world canvases", false);
     }
 
     const GLuint drawn = target.Resolve();
+    Mark(view.target == nullptr ? "scene: filling" : "views drawn into textures", true);
     if (view.target == nullptr) {
         screen.Bind();
     } else {
         Surface{*_textureFramebuffer, {0, 0}, view.target->Size()}.Bind();
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resources.NameOf(*view.target), 0);
     }
-    Finish(drawn, view, quality > Screen::kLowQuality && !multisampled);
+    const bool smoothed = quality > Screen::kLowQuality && !multisampled;
+    Finish(drawn, view, smoothed);
+    Mark(view.target != nullptr ? "views drawn into textures" : smoothed ? "smoothing" : "copy to the screen", true);
 }
 
 void Graphics::Finish(GLuint drawn, const engine::View& view, bool smoothed) {
@@ -113,6 +127,24 @@ void Graphics::Finish(GLuint drawn, const engine::View& view, bool smoothed) {
     glBindTexture(GL_TEXTURE_2D, drawn);
     glBindVertexArray(*_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Graphics::SetSplit(FrameSplit* split) {
+    _split = split;
+}
+
+void Graphics::Mark(std::string_view stage, bool waits) {
+    if (_split != nullptr) {
+        _split->Mark(stage, waits);
+    }
+}
+
+void Graphics::Count(std::string_view stage, const engine::DrawList& list) {
+    if (_split != nullptr) {
+        for (const engine::DrawBatch& batch : list.Batches()) {
+            _split->Count(stage, static_cast<int64_t>(batch.indexCount / 3));
+        }
+    }
 }
 
 SceneTarget& Graphics::TargetFor(const engine::View& view, bool multisampled) {

@@ -21,11 +21,16 @@ public:
 
     void Dispatch(const engine::ComputeShader& shader, const std::string& kernel, int groups) override;
 
+    /// While `split` is not null, each frame's stages are measured into it, at some cost to the frame.
+    void SetSplit(FrameSplit* split);
+
 private:
     void DrawNewPortraits(const engine::Frame& frame);
     void DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality);
     void Finish(GLuint drawn, const engine::View& view, bool smoothed);
     SceneTarget& TargetFor(const engine::View& view, bool multisampled);
+    void Mark(std::string_view stage, bool waits);
+    void Count(std::string_view stage, const engine::DrawList& list);
 
     bool _inSoftware = false;
     Programs _programs;
@@ -35,6 +40,7 @@ private:
     std::map<const engine::Camera*, SceneTarget> _targets;
     GlFramebuffer _textureFramebuffer;
     GlVertexArray _noVertices;
+    FrameSplit* _split = nullptr;
 };
 
 } // namespace quendrix::desktop

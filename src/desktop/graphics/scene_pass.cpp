@@ -38,22 +38,35 @@ void SetBlend(engine::BlendMode blend) {
 
 void ScenePass::Draw(const engine::View& view, float time) {
     _beat = engine::Repeat(time * kHopsPerSecond, 1);
+    _stage = "scene: solid";
     Clear(view);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     DrawItems(view.opaque, view);
 
+    Mark("scene: sky");
     glDepthMask(GL_FALSE);
     if (view.showsSky) {
         DrawSky(view);
     }
+    Mark("scene: shadows");
     glEnable(GL_BLEND);
     DrawShadows(view);
+    Mark("scene: blended");
     DrawItems(view.blended, view);
+    Mark("scene: effects");
     for (const engine::ProceduralDraw& draw : view.procedural) {
         DrawProcedural(draw, view);
     }
+    Mark({});
+}
+
+void ScenePass::Mark(std::string_view next) {
+    if (_split != nullptr) {
+        _split->Mark(_stage);
+    }
+    _stage = next;
 }
 
 void ScenePass::DrawItems(std::span<const engine::DrawItem> items, const engine::View& view) {
@@ -98,6 +111,9 @@ void ScenePass::DrawMesh(Program& program, const engine::DrawItem& item) {
     program.Set("beat", _beat);
     glFrontFace(glm::determinant(glm::mat3(item.transform)) < 0 ? GL_CCW : GL_CW);
     _resources.Draw(*item.mesh);
+    if (_split != nullptr) {
+        _split->Count(_stage, static_cast<int64_t>(item.mesh->Shape().indices.size() / 3));
+    }
 }
 
 void ScenePass::DrawShadows(const engine::View& view) {
@@ -130,6 +146,9 @@ void ScenePass::DrawSky(const engine::View& view) {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(*_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (_split != nullptr) {
+        _split->Count(_stage, 1);
+    }
 }
 
 void ScenePass::DrawProcedural(const engine::ProceduralDraw& draw, const engine::View& view) {
@@ -144,6 +163,10 @@ void ScenePass::DrawProcedural(const engine::ProceduralDraw& draw, const engine:
         glDrawArraysIndirect(GL_TRIANGLES, nullptr);
     } else {
         glDrawArraysInstanced(GL_TRIANGLES, 0, draw.vertexCount, draw.instanceCount);
+    }
+    // The device alone knows how many triangles an indirect draw makes.
+    if (_split != nullptr) {
+        _split->Count(_stage, draw.arguments ? 0 : int64_t{draw.vertexCount} * draw.instanceCount / 3);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "desktop/graphics/frame_split.h"
 #include "desktop/graphics/graphics.h"
 #include "desktop/graphics/warm_up.h"
 #include "desktop/window/frame_pacer.h"
@@ -117,8 +118,24 @@ void Window::Draw() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    _graphics->Draw(engine::Frame::Collect(), {0, {_bar, 0}, Screen::Size()});
+    if (_split != nullptr) {
+        _split->Begin();
+    }
+    const engine::Frame frame = engine::Frame::Collect();
+    if (_split != nullptr) {
+        _split->Mark("collection");
+    }
+    _graphics->Draw(frame, {0, {_bar, 0}, Screen::Size()});
     SDL_GL_SwapWindow(_context.Window());
+    if (_split != nullptr) {
+        _split->Mark("swap", true);
+        _split->End();
+    }
+}
+
+void Window::SetSplit(FrameSplit* split) {
+    _split = split;
+    _graphics->SetSplit(split);
 }
 
 void Window::Measure() {

@@ -14,6 +14,7 @@ class Application;
 
 namespace quendrix::desktop {
 
+class FrameSplit;
 class Graphics;
 
 /// Shows the running application and feeds it the pointer and the keys. The picture stays portrait, between black
@@ -30,6 +31,8 @@ public:
     /// Hands the application what has happened since the last call.
     void DeliverEvents(engine::Application& application);
     void Draw();
+    /// While `split` is not null, the stages of each drawn frame are measured into it, at some cost to the frame.
+    void SetSplit(FrameSplit* split);
 
 private:
     void Measure();
@@ -44,6 +47,7 @@ private:
     int _bar = 0;
     float _pixelsPerUnit = 1;
     std::optional<bool> _verticalSync;
+    FrameSplit* _split = nullptr;
 };
 
 } // namespace quendrix::desktop
