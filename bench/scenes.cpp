@@ -83,7 +83,7 @@ void Report(const desktop::FrameSplit& split, double gameMilliseconds, double un
             fmt::print("{:<28}{:>8.2f}{:>8.0f}{:>11.0f}\n", stage, milliseconds,
                        static_cast<double>(figures.draws) / frames, static_cast<double>(figures.triangles) / frames);
             Figures()[fmt::format("split_{}_draws", KeyOf(stage))] = {static_cast<double>(figures.draws) / frames,
-                                                                       "draw calls a frame", false};
+                                                                      "draw calls a frame", false};
             Figures()[fmt::format("split_{}_triangles", KeyOf(stage))] = {
                 static_cast<double>(figures.triangles) / frames, "triangles sent a frame", false};
         } else {

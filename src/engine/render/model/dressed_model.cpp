@@ -52,8 +52,8 @@ void DressedModel::Submit(View& view, const Mat4& transform) const {
         }
         if (view.hasShadows && castsShadow && part.Look().castsShadow && bounds.max.y > 0 &&
             view.eye.Sees(view.ShadowOf(bounds))) {
-            DrawItem shadow{.mesh = &part.MeshWithin(pixel * kShadowPixelTolerance), .transform = transform,
-                            .cheer = cheer};
+            DrawItem shadow{
+                .mesh = &part.MeshWithin(pixel * kShadowPixelTolerance), .transform = transform, .cheer = cheer};
             if (view.Cull(shadow, transform, shadowInSight)) {
                 view.shadows.push_back(shadow);
             }

@@ -47,8 +47,8 @@ public:
                 return;
             }
         }
-        _pieces.push_back({static_cast<uint32_t>(firstIndex),
-                           static_cast<uint32_t>(merged.indices.size() - firstIndex), bounds});
+        _pieces.push_back(
+            {static_cast<uint32_t>(firstIndex), static_cast<uint32_t>(merged.indices.size() - firstIndex), bounds});
     }
 
     std::vector<MeshPiece> Take() { return std::move(_pieces); }
