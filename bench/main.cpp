@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
         }
     }
     int count = static_cast<int>(rest.size());
+    // The framework moves the rest down over its own flags, and the closing null with them.
+    rest.push_back(nullptr);
     testing::InitGoogleTest(&count, rest.data());
     const int result = RUN_ALL_TESTS();
 

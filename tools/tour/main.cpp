@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     setenv("QUENDRIX_PICTURES", folder.c_str(), 1);
 
     int count = static_cast<int>(rest.size());
+    // The framework moves the rest down over its own flags, and the closing null with them.
+    rest.push_back(nullptr);
     testing::InitGoogleTest(&count, rest.data());
     quendrix::tour::RegisterDirectStops();
     const int result = RUN_ALL_TESTS();
