@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
+#include "engine/core/log.h"
+#include "engine/storage/private_files.h"
 #include "engine/values/strings.h"
 #include "gm_client/wire/zan_gm_helper.h"
 #include "gm_client/wire/zan_gm_security.h"
@@ -17,16 +19,29 @@ using Method = engine::HttpRequest::Method;
 
 constexpr int kInternalError = 500;
 
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS players ("
+    "id INTEGER PRIMARY KEY, device_id TEXT NOT NULL UNIQUE, country TEXT NOT NULL)";
+
+/// A file that cannot be used, on a full or read-only disk, leaves the server's state in memory for this run.
 engine::Database OpenDatabase(const std::filesystem::path& file) {
-    try {
-        engine::Database database = file.empty() ? engine::Database() : engine::Database(file);
-        database.ExecuteScript(
-            "CREATE TABLE IF NOT EXISTS players ("
-            "id INTEGER PRIMARY KEY, device_id TEXT NOT NULL UNIQUE, country TEXT NOT NULL)");
-        return database;
-    } catch (const engine::DatabaseError& error) {
-        throw std::runtime_error(fmt::format("The stand-in server cannot use {}: {}", file.string(), error.what()));
+    if (!file.empty()) {
+        try {
+            engine::MakePrivateFile(file);
+            for (const char* suffix : {"-wal", "-shm"}) {
+                engine::KeepPrivate(file.string() + suffix);
+            }
+            engine::Database database(file);
+            database.ExecuteScript(kSchema);
+            return database;
+        } catch (const engine::DatabaseError& error) {
+            engine::Log::Warning(fmt::format("The stand-in server cannot use {} ({}); it keeps this run in memory",
+                                             file.string(), error.what()));
+        }
     }
+    engine::Database database;
+    database.ExecuteScript(kSchema);
+    return database;
 }
 
 engine::DateTime ToDateTime(engine::UtcTime time) {
