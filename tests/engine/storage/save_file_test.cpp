@@ -4,13 +4,13 @@
 #include <fstream>
 #include <random>
 
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/engine_test.h"
+#include "support/failing_writes.h"
 #include "support/scratch_disk.h"
 #include "support/test_paths.h"
 
@@ -37,43 +37,6 @@ public:
 private:
     rlimit _limit{};
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
-/// While it exists, SQLite's writes fail with this error of the system, as on a disk that fills up or turns
-/// read-only under a running game.
-class FailingWrites {
-public:
-    explicit FailingWrites(int error) {
-        Error() = error;
-        for (const auto& [name, call] : kCalls) {
-            Unix().xSetSystemCall(&Unix(), name, call);
-        }
-    }
-    ~FailingWrites() {
-        for (const auto& [name, call] : kCalls) {
-            Unix().xSetSystemCall(&Unix(), name, nullptr);
-        }
-    }
-    FailingWrites(const FailingWrites&) = delete;
-    FailingWrites& operator=(const FailingWrites&) = delete;
-
-private:
-    static sqlite3_vfs& Unix() { return *sqlite3_vfs_find("unix"); }
-    static int& Error() {
-        static int error = 0;
-        return error;
-    }
-    template <class... Args>
-    static ssize_t Fail(int /*descriptor*/, const void* /*bytes*/, std::size_t /*count*/, Args... /*offset*/) {
-        errno = Error();
-        return -1;
-    }
-
-    static inline const std::array<std::pair<const char*, sqlite3_syscall_ptr>, 3> kCalls{{
-        {"write", reinterpret_cast<sqlite3_syscall_ptr>(&Fail<>)},
-        {"pwrite", reinterpret_cast<sqlite3_syscall_ptr>(&Fail<off_t>)},
-        {"pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Fail<off64_t>)},
-    }};
 };
 
 std::string Contents(const fs::path& file) {
@@ -246,7 +209,7 @@ TEST_F(SaveFileTest, AWriteFaultIsToldOnceWithItsReasonAndAgainWhenSavingWorks) 
         Preferences::Plain().Set("a", 1);
         RunFrames();
         {
-            const FailingWrites failing(error);
+            const support::FailingWrites failing(error);
             Preferences::Plain().Set("a", 2);
             RunFor(10);
             EXPECT_EQ(SaveFile::Fault(), fault) << std::strerror(error);
