@@ -115,15 +115,14 @@ std::optional<fs::path> SaveFile::Open(const fs::path& directory) {
 
 Database SaveFile::Connect() {
     const fs::path file = File();
-    // Looked at before SQLite tidies the log away.
-    const bool logHeldWrites = SizeOf(WithSuffix(file, "-wal")) > 0;
     if (!fs::exists(file)) {
         // Someone removed the save, and with it the game: what comes next starts afresh.
         fs::remove(KeptMark());
     }
-    // The game's own first start may leave an empty file, but never one that had held a commit. SQLite would write
-    // to an empty file at once, so this is seen first.
-    const bool lostItsSaves = fs::exists(KeptMark()) || logHeldWrites;
+    // The game's own first start may leave an empty file, when it cannot write or is ended early, but never one that
+    // had held a commit. A log beside it proves nothing: an interrupted first commit leaves one too. SQLite would
+    // write to an empty file at once, so this is seen first.
+    const bool lostItsSaves = fs::exists(KeptMark());
     if (lostItsSaves && fs::exists(file) && SizeOf(file) == 0) {
         throw DatabaseError("it has lost the saves that it held", true);
     }
