@@ -160,6 +160,21 @@ Database Database::ReadOnly(const std::filesystem::path& file) {
     return database;
 }
 
+Database Database::CopyInMemory(const std::filesystem::path& file) {
+    return ReadOnly(file).CopyInMemory();
+}
+
+Database Database::CopyInMemory() {
+    Database copy;
+    sqlite3_backup* backup = sqlite3_backup_init(copy._connection.get(), "main", _connection.get(), "main");
+    if (backup == nullptr) {
+        copy.Check(sqlite3_errcode(copy._connection.get()));
+    }
+    sqlite3_backup_step(backup, -1);
+    copy.Check(sqlite3_backup_finish(backup));
+    return copy;
+}
+
 void Database::ExecuteScript(const std::string& sql) {
     Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }

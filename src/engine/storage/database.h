@@ -64,6 +64,10 @@ public:
     /// Reads a file that cannot be written, such as one on a read-only disk. When even the log of the latest commits
     /// cannot be read, it gives the file as the last checkpoint left it.
     static Database ReadOnly(const std::filesystem::path& file);
+    /// A database in memory that begins as a copy of what `ReadOnly` reads from the file.
+    static Database CopyInMemory(const std::filesystem::path& file);
+    /// A database in memory that begins as a copy of this one's last commit.
+    Database CopyInMemory();
 
     /// Runs several statements without parameters, such as a schema.
     void ExecuteScript(const std::string& sql);

@@ -24,7 +24,8 @@ constexpr const char* kSchema =
     "id INTEGER PRIMARY KEY, device_id TEXT NOT NULL UNIQUE, country TEXT NOT NULL)";
 
 /// A file that cannot be used, on a full or read-only disk, leaves the server's state in memory for this run.
-engine::Database OpenDatabase(const std::filesystem::path& file) {
+engine::Database OpenDatabase(const std::filesystem::path& file, bool& isInMemory) {
+    isInMemory = true;
     if (!file.empty()) {
         try {
             engine::MakePrivateFile(file);
@@ -33,10 +34,19 @@ engine::Database OpenDatabase(const std::filesystem::path& file) {
             }
             engine::Database database(file);
             database.ExecuteScript(kSchema);
+            isInMemory = false;
             return database;
         } catch (const engine::DatabaseError& error) {
-            engine::Log::Warning(fmt::format("The stand-in server cannot use {} ({}); it keeps this run in memory",
+            engine::Log::Warning(fmt::format("The stand-in server cannot write {} ({}); it keeps this run in memory",
                                              file.string(), error.what()));
+        }
+        try {
+            engine::Database copy = engine::Database::CopyInMemory(file);
+            copy.ExecuteScript(kSchema);
+            return copy;
+        } catch (const engine::DatabaseError& error) {
+            engine::Log::Warning(
+                fmt::format("The stand-in server cannot read {} either ({})", file.string(), error.what()));
         }
     }
     engine::Database database;
@@ -75,7 +85,7 @@ StandInServer::StandInServer(gm_client::ClientSettings client, ServerSettings se
     : _client(std::move(client)),
       _settings(std::move(settings)),
       _clock(std::move(clock)),
-      _database(OpenDatabase(databaseFile)) {
+      _database(OpenDatabase(databaseFile, _isInMemory)) {
     OnOpen(Method::Post, "/tracker/initialize", [this](Call& call) { return Initialize(call); });
     OnOpen(Method::Get, "/getServerTime", [](Call& call) {
         return Json::Object{{"timestamp", std::to_string(call.now.UnixMilliseconds())}};
@@ -126,7 +136,17 @@ Json StandInServer::Dispatch(const engine::HttpRequest& request) {
     }
     Call call{engine::HttpForm::Decode(request.body), _database, ToDateTime(_clock->UtcNow())};
     Json body;
-    _database.Transaction([&] { body = route->second(call); });
+    try {
+        _database.Transaction([&] { body = route->second(call); });
+    } catch (const engine::DatabaseError& error) {
+        if (error.IsDamage() || _isInMemory) {
+            throw;
+        }
+        // The disk has filled up or turned read-only: the rest of the run goes on in memory from the last commit.
+        _database = _database.CopyInMemory();
+        _isInMemory = true;
+        _database.Transaction([&] { body = route->second(call); });
+    }
     return body;
 }
 

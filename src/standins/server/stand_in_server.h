@@ -53,6 +53,7 @@ private:
     gm_client::ClientSettings _client;
     ServerSettings _settings;
     std::shared_ptr<engine::Clock> _clock;
+    bool _isInMemory = true;
     engine::Database _database;
     std::map<std::pair<engine::HttpRequest::Method, std::string>, Handler> _routes;
     std::vector<StartupHook> _startupHooks;
