@@ -83,11 +83,11 @@ std::optional<fs::path> SaveFile::Open(const fs::path& directory) {
 
     try {
         MakePrivateDirectory(directory);
+        save._lock.emplace(directory);
     } catch (const std::system_error& error) {
         save.Fail(WriteFaultOf(error.code().value()), error.what());
         return std::nullopt;
     }
-    save._lock.emplace(directory);
 
     std::optional<fs::path> aside;
     try {
@@ -109,15 +109,20 @@ std::optional<fs::path> SaveFile::Open(const fs::path& directory) {
         if (!aside) {
             save.ReadWhatRemains();
         }
+    } catch (const std::system_error& error) {
+        // A damaged file that cannot be moved aside: it stays as it is, and the game goes on without it.
+        save._database.reset();
+        save._mayConnect = false;
+        save.Fail(WriteFaultOf(error.code().value()), error.what());
     }
     return aside;
 }
 
 Database SaveFile::Connect() {
     const fs::path file = File();
-    if (!fs::exists(file)) {
+    if (std::error_code error; !fs::exists(file)) {
         // Someone removed the save, and with it the game: what comes next starts afresh.
-        fs::remove(KeptMark());
+        fs::remove(KeptMark(), error);
     }
     // The game's own first start may leave an empty file, when it cannot write or is ended early, but never one that
     // had held a commit. A log beside it proves nothing: an interrupted first commit leaves one too. SQLite would
@@ -193,7 +198,8 @@ fs::path SaveFile::SetAside() {
         }
     }
     // What the fresh file will hold is all that the mark stands for.
-    fs::remove(KeptMark());
+    std::error_code error;
+    fs::remove(KeptMark(), error);
     _isKept = false;
     return aside;
 }

@@ -312,6 +312,25 @@ TEST_F(SaveFileOnScratchDiskTest, ADiskThatCannotBeWrittenAtStartLetsTheGamePlay
     }
 }
 
+TEST_F(SaveFileOnScratchDiskTest, ADamagedSaveOnAReadOnlyDiskIsLeftAsItIsForAStartThatCanSetItAside) {
+    SaveFile::Open(Directory());
+    Preferences::Plain().Set("coins", 23400);
+    Restart();
+    fs::resize_file(File(), 0);
+    Disk().SetReadOnly(true);
+
+    EXPECT_EQ(SaveFile::Open(Directory()), std::nullopt);
+    EXPECT_EQ(SaveFile::Fault(), WriteFault::NoPermission);
+    Disk().SetReadOnly(false);
+    Preferences::Plain().Set("coins", 1);
+    RunFor(3);
+    EXPECT_FALSE(SaveFile::Commit()) << "a damaged file is never written over";
+    EXPECT_EQ(fs::file_size(File()), 0U);
+
+    Restart();
+    EXPECT_TRUE(SaveFile::Open(Directory()));
+}
+
 TEST_F(SaveFileOnScratchDiskTest, ADiskThatFillsUpWhileTheGameRunsIsToldAndTriedAgain) {
     SaveFile::Open(Directory());
     Preferences::Plain().SetString("a", "1");
