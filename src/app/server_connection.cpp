@@ -9,6 +9,7 @@
 #include "engine/net/in_process_network.h"
 #include "foundation/network/internet_connection_controller.h"
 #include "gm_client/config/client_settings.h"
+#include "gm_client/wire/zan_gm_security.h"
 #include "standins/server/http_listener.h"
 
 namespace quendrix::app {
@@ -71,9 +72,14 @@ void ServerConnection::Open(const Options& options) {
 }
 
 std::string ServerConnection::StartStandIn(const Options& options) {
+    // Any process on the machine can reach the port, and the configured secret ships with the game. A secret of this
+    // start alone, which never leaves the process, lets the stand-in know its game from them.
+    ClientSettings& client = ClientSettings::Current();
+    client.secretKey =
+        gm_client::ZanGmSecurity::GenerateRandomBase64String() + gm_client::ZanGmSecurity::GenerateRandomBase64String();
     const std::filesystem::path database = options.dataDirectory.empty() ? "" : options.dataDirectory / kDatabaseName;
-    _standIn = std::make_unique<standins::HttpListener>(std::make_shared<standins::StandInServer>(
-        ClientSettings::Current(), ReadSettingsFile(options.settingsFile), _clock, database));
+    _standIn = std::make_unique<standins::HttpListener>(
+        std::make_shared<standins::StandInServer>(client, ReadSettingsFile(options.settingsFile), _clock, database));
     return _standIn->Url();
 }
 

@@ -2,6 +2,8 @@
 #include <thread>
 
 #include "app/game.h"
+#include "engine/assets/assets.h"
+#include "engine/net/network.h"
 #include "gm_client/config/client_settings.h"
 #include "gm_client/settings/remote_settings.h"
 #include "gm_client/zan_gm.h"
@@ -39,6 +41,17 @@ public:
         ASSERT_TRUE(ZanGm::RemoteSettings().IsInitialized());
     }
 
+    /// Sends the form over the game's own network, as another program on the machine could.
+    engine::HttpResponse Post(const std::string& operation, const engine::HttpForm& form) {
+        const auto call = engine::Network::Current().Send(
+            engine::HttpRequest::Post(gm_client::ClientSettings::Current().baseUrl + operation, form, 10));
+        for (int frame = 0; frame < 10'000 && !call->IsDone(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            _game->Application().RunFrame();
+        }
+        return call->Response();
+    }
+
 private:
     support::TemporaryDirectory _folder;
     std::optional<Game> _game;
@@ -72,6 +85,33 @@ TEST_F(ServerOptions, AnotherServerIsReachedWithTheKeysOfAnotherConfiguration) {
                                      "packageId: p, androidStorePage: a, iosStorePage: i}");
     Run({"--server", other.Url() + "/", "--config", config});
     EXPECT_TRUE(ZanGm::IsInitialized());
+}
+
+TEST_F(ServerOptions, TheStandInOfTheGameAnswersThatGameAlone) {
+    Run({});
+    const auto& shipped = *engine::Assets::Load<gm_client::ClientSettings>(gm_client::ClientSettings::kAssetName);
+    const std::string secret = gm_client::ClientSettings::Current().secretKey;
+    EXPECT_NE(secret, shipped.secretKey);
+    ASSERT_TRUE(ZanGm::IsInitialized());
+
+    // What a neighbour can know: the shipped secret, and the device id from the data folder.
+    engine::HttpForm stranger;
+    for (const auto& [name, value] : engine::HttpFields{{"gameId", std::to_string(shipped.gameId)},
+                                                        {"secretKey", shipped.secretKey},
+                                                        {"deviceId", ZanGm::Config().DeviceId()},
+                                                        {"locale", "en-US"}}) {
+        stranger.AddField(name, value);
+    }
+    const engine::HttpResponse refusal = Post("/tracker/initialize", stranger);
+    EXPECT_EQ(refusal.status, 401);
+    EXPECT_THAT(refusal.body, testing::Not(testing::HasSubstr("token")));
+    // The game's token still holds, and so does its copy of the player.
+    engine::HttpForm own = ZanGm::CreatePlayerRequest();
+    own.AddField("keys", "");
+    EXPECT_EQ(Post("/tracker/updateSessionDataSuccess", own).body, R"({"ServerReturnCode":0})");
+
+    Run({});
+    EXPECT_NE(gm_client::ClientSettings::Current().secretKey, secret) << "made afresh at each start";
 }
 
 TEST_F(ServerOptions, WhatCannotBeUsedStopsTheStartWithItsName) {
