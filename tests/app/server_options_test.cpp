@@ -42,9 +42,8 @@ public:
     }
 
     /// Sends the form over the game's own network, as another program on the machine could.
-    engine::HttpResponse Post(const std::string& operation, const engine::HttpForm& form) {
-        const auto call = engine::Network::Current().Send(
-            engine::HttpRequest::Post(gm_client::ClientSettings::Current().baseUrl + operation, form, 10));
+    engine::HttpResponse Post(const std::string& url, const engine::HttpForm& form) {
+        const auto call = engine::Network::Current().Send(engine::HttpRequest::Post(url, form, 10));
         for (int frame = 0; frame < 10'000 && !call->IsDone(); ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             _game->Application().RunFrame();
@@ -90,28 +89,46 @@ TEST_F(ServerOptions, AnotherServerIsReachedWithTheKeysOfAnotherConfiguration) {
 TEST_F(ServerOptions, TheStandInOfTheGameAnswersThatGameAlone) {
     Run({});
     const auto& shipped = *engine::Assets::Load<gm_client::ClientSettings>(gm_client::ClientSettings::kAssetName);
+    const std::string address = gm_client::ClientSettings::Current().baseUrl;
     const std::string secret = gm_client::ClientSettings::Current().secretKey;
     EXPECT_NE(secret, shipped.secretKey);
     ASSERT_TRUE(ZanGm::IsInitialized());
 
-    // What a neighbour can know: the shipped secret, and the device id from the data folder.
-    engine::HttpForm stranger;
-    for (const auto& [name, value] : engine::HttpFields{{"gameId", std::to_string(shipped.gameId)},
-                                                        {"secretKey", shipped.secretKey},
-                                                        {"deviceId", ZanGm::Config().DeviceId()},
-                                                        {"locale", "en-US"}}) {
-        stranger.AddField(name, value);
+    // What a neighbour can know: the port, the shipped secret, and the ids of the device and player in the data folder.
+    const std::string port = address.substr(0, address.find('/', std::string_view("http://").size()));
+    const auto form = [](const engine::HttpFields& fields) {
+        engine::HttpForm form;
+        for (const auto& [name, value] : fields) {
+            form.AddField(name, value);
+        }
+        return form;
+    };
+    const engine::HttpForm handshake = form({{"gameId", std::to_string(shipped.gameId)},
+                                             {"secretKey", shipped.secretKey},
+                                             {"deviceId", ZanGm::Config().DeviceId()},
+                                             {"locale", "en-US"}});
+    const engine::HttpForm score = form({{"gameId", std::to_string(shipped.gameId)},
+                                         {"playerId", std::to_string(ZanGm::PlayerId())},
+                                         {"countryCode", "US"},
+                                         {"lbPlayerData", "{}"}});
+    for (const auto& [url, sent, status] : std::vector<std::tuple<std::string, engine::HttpForm, int>>{
+             {port + "/tracker/initialize", handshake, 404},
+             {port + "/leaderboard/refreshLeaderboardData", score, 404},
+             {address + "/tracker/initialize", handshake, 401},
+         }) {
+        const engine::HttpResponse refusal = Post(url, sent);
+        EXPECT_EQ(refusal.status, status) << url;
+        EXPECT_THAT(refusal.body, testing::Not(testing::HasSubstr("token"))) << url;
     }
-    const engine::HttpResponse refusal = Post("/tracker/initialize", stranger);
-    EXPECT_EQ(refusal.status, 401);
-    EXPECT_THAT(refusal.body, testing::Not(testing::HasSubstr("token")));
-    // The game's token still holds, and so does its copy of the player.
+    // The game's token still holds, and its calls without one are still served.
     engine::HttpForm own = ZanGm::CreatePlayerRequest();
     own.AddField("keys", "");
-    EXPECT_EQ(Post("/tracker/updateSessionDataSuccess", own).body, R"({"ServerReturnCode":0})");
+    EXPECT_EQ(Post(address + "/tracker/updateSessionDataSuccess", own).body, R"({"ServerReturnCode":0})");
+    EXPECT_EQ(Post(address + "/leaderboard/refreshLeaderboardData", score).status, 200);
 
     Run({});
     EXPECT_NE(gm_client::ClientSettings::Current().secretKey, secret) << "made afresh at each start";
+    EXPECT_NE(gm_client::ClientSettings::Current().baseUrl.substr(port.size()), address.substr(port.size()));
 }
 
 TEST_F(ServerOptions, WhatCannotBeUsedStopsTheStartWithItsName) {
