@@ -51,6 +51,17 @@ public:
         return call->Response();
     }
 
+    /// The name of a file in the data folder that holds the text, or "".
+    std::string FileHolding(const std::string& text) const {
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path() / "data")) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(file), {}).find(text) != std::string::npos) {
+                return entry.path().filename();
+            }
+        }
+        return "";
+    }
+
 private:
     support::TemporaryDirectory _folder;
     std::optional<Game> _game;
@@ -128,7 +139,10 @@ TEST_F(ServerOptions, TheStandInOfTheGameAnswersThatGameAlone) {
 
     Run({});
     EXPECT_NE(gm_client::ClientSettings::Current().secretKey, secret) << "made afresh at each start";
-    EXPECT_NE(gm_client::ClientSettings::Current().baseUrl.substr(port.size()), address.substr(port.size()));
+    const std::string root = address.substr(port.size() + 1);
+    EXPECT_NE(gm_client::ClientSettings::Current().baseUrl, address);
+    EXPECT_EQ(FileHolding(secret), "");
+    EXPECT_EQ(FileHolding(root), "");
 }
 
 TEST_F(ServerOptions, WhatCannotBeUsedStopsTheStartWithItsName) {
