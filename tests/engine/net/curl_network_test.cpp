@@ -161,8 +161,10 @@ TEST_F(CurlNetworkTest, ARequestWithABodyIsRedirectedOnlyWithinItsOrigin) {
     const auto fetch = network.Send(HttpRequest::Get("http://" + host + "/picture"));
     ASSERT_TRUE(Await([&] { return Received("\r\n\r\n"); }));
     Reply(redirect(other));
-    EXPECT_TRUE(Await([&] { return accept(elsewhere, nullptr, nullptr) >= 0; }));
+    int arrived = -1;
+    EXPECT_TRUE(Await([&] { return (arrived = accept(elsewhere, nullptr, nullptr)) >= 0; }));
     fetch->Cancel();
+    close(arrived);
     close(elsewhere);
 }
 
