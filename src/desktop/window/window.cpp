@@ -119,6 +119,7 @@ void Window::Draw() {
     }
     _graphics->Draw(engine::Frame::Collect(), {0, {_bar, 0}, Screen::Size()});
     SDL_GL_SwapWindow(_context.Window());
+    _presented.Raise();
 }
 
 void Window::Measure() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/window/gl_context.h"
+#include "engine/core/event.h"
 
 union SDL_Event;
 
@@ -30,6 +31,8 @@ public:
     /// Hands the application what has happened since the last call.
     void DeliverEvents(engine::Application& application);
     void Draw();
+    /// Raised after each frame has been handed to the display.
+    engine::Event<>& Presented() { return _presented; }
 
 private:
     void Measure();
@@ -44,6 +47,7 @@ private:
     int _bar = 0;
     float _pixelsPerUnit = 1;
     std::optional<bool> _verticalSync;
+    engine::Event<> _presented;
 };
 
 } // namespace quendrix::desktop
