@@ -6,7 +6,7 @@ SOURCES = $(shell find $(wildcard src tests bench tools) -name '*.cpp' -o -name 
 FUZZERS ?= $(basename $(notdir $(wildcard tests/fuzz/*/*_fuzz.cpp)))
 FUZZ_SECONDS ?= 300
 
-.PHONY: build run test matches tour tour-compare bench soak coverage install fuzz setup configure format check-format lint clean
+.PHONY: build run test matches tour tour-compare bench soak kills coverage install fuzz setup configure format check-format lint clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -74,6 +74,16 @@ soak: setup
 	@echo "Soaking with QUENDRIX_SOAK_SEED=$(SOAK_SEED) for $(SOAK_SECONDS) s of game time on: $(SETTINGS_FILES)"
 	@printf '%s\n' $(SETTINGS_FILES) | QUENDRIX_SOAK_SEED=$(SOAK_SEED) QUENDRIX_SOAK_SECONDS=$(SOAK_SECONDS) \
 		xargs -P $(JOBS) -I {} build/sanitize/soak_tests --gtest_brief=1 --gtest_filter='ShippedSettings/Soak.*/{}'
+
+# SIGKILLs the release game KILLS times at random moments while it is played by mouse in windows under Xvfb, and checks
+# after each restart that what was shown before the kill was kept (tools/kill-in-window). SEED=<number> draws the
+# same moments again.
+KILLS ?= 100
+KILL_LANES ?= 4
+
+kills: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target quendrix
+	tools/kill-in-window --kills $(KILLS) --lanes $(KILL_LANES) --seed $(SEED) $(BUILD)/quendrix
 
 # Into CMake's default prefix, or PREFIX=<folder>: bin/quendrix, its assets, a desktop entry and an icon.
 install: build

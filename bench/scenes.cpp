@@ -22,11 +22,13 @@
 #include "desktop/window/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/storage/save_file.h"
 #include "engine/ui/input/input.h"
 #include "match/game_controller.h"
 #include "match/match_controller.h"
 #include "match/scene_controller.h"
 #include "soak/monkey.h"
+#include "stats/player_stats.h"
 #include "support/game/scripted_player.h"
 
 extern char** environ;
@@ -45,6 +47,8 @@ constexpr int kMeasuredFrames = 1800;
 constexpr int kSplitFrames = 600;
 /// The kick-off's animation and the first camera move are left out.
 constexpr double kSettleSeconds = 3;
+/// Frames enough to play any match on to its result.
+constexpr int kMatchEndFrames = 90 * 60;
 constexpr double kWayToAMatchSeconds = 300;
 constexpr int kSimulatedMatches = 4;
 constexpr int kFirstCountedMatch = 10;
@@ -183,13 +187,23 @@ protected:
     std::vector<double> _ownWork;
     soak::Monkey _player{*this, 7};
     std::unique_ptr<desktop::Window> _window;
+    /// Counted by handlers that the fixture owns, which outlive a test's body.
+    int _commits = 0;
+    int _saveRequests = 0;
 };
 
 TEST_F(Bench, Match) {
     Launch();
+    engine::SaveFile::Committing().Subscribe(this, [this] { ++_commits; });
+    // Sampled before the pass that answers the requests.
+    engine::Application::On(engine::Phase::EndOfFrame).Subscribe(this, [this] {
+        _saveRequests += stats::PlayerStats::IsSaveRequested() ? 1 : 0;
+    });
     ToAMatch();
     support::ScriptedPlayer player(3);
     std::vector<double> frames;
+    std::vector<double> saving;
+    std::vector<double> onDemand;
     double settled = 0;
     while (static_cast<int>(frames.size()) < kMeasuredFrames) {
         if (!InPlay()) {
@@ -197,10 +211,29 @@ TEST_F(Bench, Match) {
             settled = 0;
         }
         player.Step();
+        const int committed = _commits;
+        const int requested = _saveRequests;
         const double milliseconds = TimedFrame();
         settled += kFrameTime;
         if (settled > kSettleSeconds) {
             frames.push_back(milliseconds);
+            if (_commits != committed) {
+                saving.push_back(milliseconds);
+            }
+            if (_saveRequests != requested) {
+                onDemand.push_back(milliseconds);
+            }
+        }
+    }
+    // A match ends after the measured frames: its saves on demand, as it is counted and paid, are timed on to its
+    // result.
+    std::vector<double> ending;
+    for (int frame = 0; frame < kMatchEndFrames && ending.size() < 2; ++frame) {
+        player.Step();
+        const int requested = _saveRequests;
+        const double milliseconds = TimedFrame();
+        if (_saveRequests != requested) {
+            ending.push_back(milliseconds);
         }
     }
     const double median = Median(frames);
@@ -208,6 +241,15 @@ TEST_F(Bench, Match) {
                               fmt::format("median of {} frames of play, {}; {}", frames.size(), Quality(), Work())};
     Figures()["match_p99_ms"] = {Percentile(frames, 0.99), "99th percentile of the same frames"};
     Figures()["peak_rss_mib"] = {PeakResidentMib(), "highest resident set, from launch through the match"};
+    Figures()["match_saving_frames"] = {static_cast<double>(saving.size()),
+                                        fmt::format("of those frames, the ones that wrote save.db: median {:.1f} ms, "
+                                                    "longest {:.1f} ms",
+                                                    Median(saving), Percentile(saving, 1))};
+    Figures()["match_saves_on_demand"] = {static_cast<double>(onDemand.size()),
+                                          "of those frames, the ones that asked for a save on demand"};
+    Figures()["match_end_save_ms"] = {
+        Percentile(ending, 1),
+        fmt::format("the longest of the {} frames that asked for a save on demand as the match ended", ending.size())};
 
     // Then more of the same play, with each stage timed. The waits for the device make the frame slower as a whole,
     // so these frames stay out of the figures above.

@@ -5,6 +5,7 @@
 
 #include "app/console_log.h"
 #include "app/game.h"
+#include "app/progress_witness.h"
 #include "desktop/audio/haptic_vibrator.h"
 #include "desktop/audio/open_al_output.h"
 #include "desktop/window/browser.h"
@@ -17,7 +18,9 @@ using namespace quendrix;
 void Play(const app::Options& options) {
     app::Game game(options, std::make_shared<engine::SystemClock>());
     app::PrintLogToConsole();
+    app::ProgressWitness witness;
     desktop::Window window("Quendrix", "app/icon", options.windowSize);
+    window.Presented().Subscribe(&witness, &app::ProgressWitness::OnPresented);
     engine::Provide<engine::AudioOutput>(desktop::OpenAlOutput::OpenSpeakers());
     engine::Provide<services::Vibrator>(std::make_shared<desktop::HapticVibrator>());
     engine::Provide<services::UrlOpener>(std::make_shared<desktop::Browser>());

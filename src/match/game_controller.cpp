@@ -20,6 +20,7 @@
 #include "progression/upgrades/upgrade_controller.h"
 #include "screens/language_controller.h"
 #include "screens/menu/main_menu_panel.h"
+#include "stats/player_stats.h"
 
 // The controller's start-up is in game_controller_startup.cpp.
 
@@ -72,11 +73,14 @@ void GameController::OnApplicationQuit() {
 
 void GameController::AddCoin(float amount) {
     PlayerData::Instance().SetCurrencyAmount(PlayerData::Instance().CurrencyAmount() + std::abs(amount));
+    // Coins shown are coins kept: the balance, and whatever paid for it, reach the file at the end of this frame.
+    stats::PlayerStats::RequestSave();
     _coinAdded.Raise(std::abs(amount));
 }
 
 void GameController::RemoveCoin(float amount) {
     PlayerData::Instance().SetCurrencyAmount(PlayerData::Instance().CurrencyAmount() - std::abs(amount));
+    stats::PlayerStats::RequestSave();
     _coinRemoved.Raise(std::abs(amount));
 }
 

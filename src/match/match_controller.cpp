@@ -17,6 +17,7 @@
 #include "match/input/drag_handler.h"
 #include "player/config/game_config.h"
 #include "player/player_data.h"
+#include "stats/player_stats.h"
 
 // The course of a match, from the first kick-off to the result. Its line-up is in match_controller_drivers.cpp, and
 // who has the ball in match_controller_possession.cpp.
@@ -257,6 +258,8 @@ engine::Routine MatchController::EndRoutine() {
     record.SetPlayedMatchCount(record.PlayedMatchCount() + 1);
     record.SetTotalPlayCount(record.TotalPlayCount() + 1);
     record.SetCurrentLeagueMatchCount(record.CurrentLeagueMatchCount() + 1);
+    // Counted is kept: the result screen that follows must not show a match that a crash would take back.
+    stats::PlayerStats::RequestSave();
     _prevWinCountAtCurrentLevel = record.WinCountAtCurrentLevel();
     _currentPlayerLevel = record.Level();
 

@@ -27,6 +27,7 @@ struct Registry : engine::Tracked {
     void InitializeFromRemoteData();
     void InitializeFromLocal();
     engine::Routine SavePlayerStatsCoroutine(double waitTime);
+    void SaveWhenRequested();
 
     engine::Event<> dirtyStatsSaved;
     StatTable* stats = nullptr;
@@ -34,6 +35,8 @@ struct Registry : engine::Tracked {
     /// The keys that the merge has loaded.
     std::set<std::string> populatedStats;
     bool playerDataWillBeOverridenByRemote = false;
+    bool saveRequested = false;
+    bool followsFrames = false;
     foundation::ZanLog log{"PlayerStats", foundation::DebugLevels::Debug};
 };
 
@@ -87,6 +90,12 @@ void Registry::InitializeFromLocal() {
         SavePlayerStatsCoroutine(kSaveInterval).WithKey("PlayerStatsSavePlayerStatsCoroutine"));
 }
 
+void Registry::SaveWhenRequested() {
+    if (std::exchange(saveRequested, false)) {
+        PlayerStats::SaveDirtyStats();
+    }
+}
+
 engine::Routine Registry::SavePlayerStatsCoroutine(double waitTime) {
     while (!playerDataWillBeOverridenByRemote) {
         engine::Guarded(&PlayerStats::SaveDirtyStats);
@@ -102,6 +111,10 @@ void PlayerStats::Initialize(StatTable& stats, const std::shared_ptr<PlayerDataS
     registry.stats = &stats;
     registry.server = server;
     registry.populatedStats.clear();
+    if (!std::exchange(registry.followsFrames, true)) {
+        // The last phase before the commit: what the frame's destroys change is kept too.
+        engine::Application::On(engine::Phase::Destroy).Subscribe(&registry, &Registry::SaveWhenRequested);
+    }
     if (server) {
         server->PlayerDataIsDirty().Subscribe(&registry, &Registry::OnPlayerDataIsDirty);
     }
@@ -123,6 +136,17 @@ void PlayerStats::SaveDirtyStats() {
         }
     }
     DirtyStatsSaved().Raise();
+}
+
+void PlayerStats::RequestSave() {
+    auto& registry = engine::State<Registry>();
+    if (registry.stats != nullptr) {
+        registry.saveRequested = true;
+    }
+}
+
+bool PlayerStats::IsSaveRequested() {
+    return engine::State<Registry>().saveRequested;
 }
 
 engine::Event<>& PlayerStats::DirtyStatsSaved() {

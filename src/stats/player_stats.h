@@ -13,8 +13,8 @@ namespace quendrix::stats {
 class PlayerDataServer;
 
 /// The registry of the player's stored values. A key is at once the stat's name here, in the obscured preference
-/// store and in the exported JSON. Changed stats are saved every 15 real seconds, and whenever the application loses
-/// focus, pauses or quits.
+/// store and in the exported JSON. Changed stats are saved every 15 real seconds, whenever the application loses
+/// focus, pauses or quits, and at the end of a frame in which the game asked for it (`RequestSave`).
 ///
 /// An unknown key throws std::out_of_range, and a type that is not the stat's own InvalidCastException.
 class PlayerStats {
@@ -58,6 +58,13 @@ public:
 
     /// Does nothing before `Initialize`.
     static void SaveDirtyStats();
+    /// Saves on demand: one save pass at the end of this frame, after its deferred destroys, so that every stat
+    /// changed in the frame reaches the file in the frame's one transaction (see `engine::SaveFile`). Any number of
+    /// requests in a frame cost one pass and one write. A plain `Set` asks for nothing and waits for the 15 s tick.
+    /// Does nothing before `Initialize`.
+    static void RequestSave();
+    /// Whether a request waits for the end of the frame.
+    static bool IsSaveRequested();
     /// Raised after every save pass, even one that found nothing to write.
     static engine::Event<>& DirtyStatsSaved();
 

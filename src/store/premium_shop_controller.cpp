@@ -8,6 +8,7 @@
 #include "player/config/iap_products.h"
 #include "player/player_data.h"
 #include "progression/customization/customization_controller.h"
+#include "stats/player_stats.h"
 #include "store/extensions.h"
 #include "store/purchases/iap_controller.h"
 #include "store/shop/shop_params.h"
@@ -57,6 +58,7 @@ bool MarkCredited(const std::string& transactionId) {
 void AppendItem(const std::string& type, const std::string& id) {
     const int item = std::stoi(id);
     PlayerData& record = PlayerData::Instance();
+    stats::PlayerStats::RequestSave();
     if (type == ProductTypes::Ball) {
         record.UnlockedBalls().Add(item);
     } else if (type == ProductTypes::Uniform) {
@@ -264,6 +266,7 @@ void PremiumShopController::OnProductPurchased(const LocalProduct& product, bool
     for (const VipPackData* pack : group.GetVipItems(record.PlayerRegion())) {
         if (pack->PackId == id) {
             record.UnlockedPacks().Add(id);
+            stats::PlayerStats::RequestSave();
             PackBought().Raise(*pack);
             GiveProductPack(GetEquipmentPackMetaData(*pack));
             UsePack(*pack);
@@ -294,6 +297,7 @@ void PremiumShopController::OnProductPurchased(const LocalProduct& product, bool
 
 void PremiumShopController::GrantOffer(const VipPackData& pack) {
     PlayerData::Instance().UnlockedPacks().Add(pack.PackId);
+    stats::PlayerStats::RequestSave();
     PremiumPurchaseProductPackMetadata metadata = GetEquipmentPackMetaData(pack);
     if (PremiumProductMetadata* coins = metadata.GetProduct(ProductTypes::Coin)) {
         coins->amount = GameConfig::Instance().PSOfferCoin;

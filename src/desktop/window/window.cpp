@@ -131,6 +131,7 @@ void Window::Draw() {
         _split->Mark("swap", true);
         _split->End();
     }
+    _presented.Raise();
 }
 
 void Window::SetSplit(FrameSplit* split) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/window/gl_context.h"
+#include "engine/core/event.h"
 
 union SDL_Event;
 
@@ -33,6 +34,8 @@ public:
     void Draw();
     /// While `split` is not null, the stages of each drawn frame are measured into it, at some cost to the frame.
     void SetSplit(FrameSplit* split);
+    /// Raised after each frame has been handed to the display.
+    engine::Event<>& Presented() { return _presented; }
 
 private:
     void Measure();
@@ -48,6 +51,7 @@ private:
     float _pixelsPerUnit = 1;
     std::optional<bool> _verticalSync;
     FrameSplit* _split = nullptr;
+    engine::Event<> _presented;
 };
 
 } // namespace quendrix::desktop

@@ -252,6 +252,7 @@ bool SaveFile::Commit() {
         return false;
     }
     if (!save._plain._unsavedKeys.empty() || !save._obscured._unsavedKeys.empty()) {
+        save._committing.RaiseGuarded();
         try {
             save._database->Transaction([&save] {
                 save.Save(save._plain);
@@ -274,6 +275,10 @@ bool SaveFile::Commit() {
         save._faultChanged.RaiseGuarded();
     }
     return true;
+}
+
+Event<>& SaveFile::Committing() {
+    return Current()._committing;
 }
 
 void SaveFile::Fail(WriteFault fault, std::string_view reason) {

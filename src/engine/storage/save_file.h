@@ -31,6 +31,8 @@ public:
     /// Makes all writes so far durable now. On failure the file keeps its old state, the error is logged and the
     /// writes are tried again later. True also when no file was ever asked for.
     static bool Commit();
+    /// Raised before each transaction, when there is something to write.
+    static Event<>& Committing();
 
     /// Why the writes cannot reach the file for now; none while they do.
     static std::optional<WriteFault> Fault();
@@ -69,6 +71,7 @@ private:
     Event<> _faultChanged;
     /// After a failed commit: the real time of the next attempt.
     std::optional<double> _retryAt;
+    Event<> _committing;
 };
 
 } // namespace quendrix::engine

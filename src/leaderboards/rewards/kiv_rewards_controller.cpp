@@ -101,6 +101,8 @@ void KivRewardsController::ClaimReward(const std::string& id) {
     if (const std::optional<RewardDTO> record = FindStored(id)) {
         Stored().Remove(*record);
         engine::State<RunState>().pending.erase(id);
+        // With the coins that its popup pays in the same frame.
+        stats::PlayerStats::RequestSave();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ads/analytics/zan_analytics_bridge_controller.h"
 #include "ads/analytics/zan_gm_attribution_controller.h"
 #include "player/player_data.h"
+#include "stats/player_stats.h"
 
 namespace quendrix::match {
 namespace {
@@ -36,6 +37,7 @@ void CountWin(int requiredWins) {
     if (record.WinCountAtCurrentLevel() == requiredWins) {
         LevelUp(record);
     }
+    stats::PlayerStats::RequestSave();
 }
 
 void CountLoss() {
@@ -45,6 +47,7 @@ void CountLoss() {
     if (record.WinCountAtCurrentLevel() > 0) {
         record.SetWinCountAtCurrentLevel(record.WinCountAtCurrentLevel() - 1);
     }
+    stats::PlayerStats::RequestSave();
 }
 
 } // namespace quendrix::match

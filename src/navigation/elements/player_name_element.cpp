@@ -48,6 +48,7 @@ void PlayerNameElement::SavePlayerName() const {
         _playerName->SetText(StoredName());
     } else {
         PlayerStats::Set(kNameStat, _playerName->Text());
+        PlayerStats::RequestSave();
     }
 }
 

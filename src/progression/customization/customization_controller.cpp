@@ -14,6 +14,7 @@
 #include "screens/rewards/lootbox_popup.h"
 #include "screens/rewards/reward_ad_popup.h"
 #include "screens/unlock/unlock_popup.h"
+#include "stats/player_stats.h"
 #include "store/premium_shop_controller.h"
 
 namespace quendrix::progression {
@@ -167,6 +168,7 @@ bool CustomizationController::IsUnlocked(const CustomizationItemData& item) {
 void CustomizationController::UnlockItem(const CustomizationItemData& item, ItemUnlockReason reason) {
     if (!IsUnlocked(item)) {
         UnlockedIds(item.ItemType)->Add(item.Id);
+        stats::PlayerStats::RequestSave();
         _itemUnlocked.Raise({&item, reason});
     }
     if (GameConfig::Instance().TapTimingGameOverEnabled) {

@@ -4,6 +4,7 @@
 #include "navigation/content/content_types.h"
 #include "player/player_data.h"
 #include "progression/customization/customization_controller.h"
+#include "stats/player_stats.h"
 
 // Selecting items and trying them on: the part of the controller that changes the scene behind the menu.
 
@@ -42,6 +43,7 @@ bool CustomizationController::ShowUniform(int id, bool withBody) const {
 void CustomizationController::ChangeSelectedItem(const CustomizationItemData& item, bool customizationViewActive,
                                                  bool packItem) const {
     PlayerData& record = PlayerData::Instance();
+    stats::PlayerStats::RequestSave();
     if (!packItem && !record.CurrentPack().empty()) {
         record.SetCurrentPack("");
     }
@@ -78,6 +80,7 @@ void CustomizationController::ChangeSelectedItem(const CustomizationItemData& it
 
 void CustomizationController::UsePack(const store::VipPackData& pack) const {
     PlayerData::Instance().SetCurrentPack(pack.PackId);
+    stats::PlayerStats::RequestSave();
     for (const CustomizationItemData* item : pack.Customizations) {
         ChangeSelectedItem(*item, /*customizationViewActive=*/true, /*packItem=*/true);
     }

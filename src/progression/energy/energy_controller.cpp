@@ -6,6 +6,7 @@
 #include "player/config/game_config.h"
 #include "player/player_data.h"
 #include "screens/popups/energy_popup.h"
+#include "stats/player_stats.h"
 
 namespace quendrix::progression {
 namespace {
@@ -57,6 +58,7 @@ void EnergyController::SetCurrentEnergy(int value) {
         PlayerData::Instance().SetLastEnergyRegenTime(DateTime::UtcNow());
     }
     PlayerData::Instance().SetEnergy(current);
+    stats::PlayerStats::RequestSave();
     _energyChanged.Raise(previous, current);
     ResetTimer();
 }

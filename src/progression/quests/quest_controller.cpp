@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/storage/save_file.h"
 #include "foundation/scheduler/coroutine_controller.h"
 #include "foundation/time/time_utility.h"
 #include "match/game_controller.h"
@@ -136,6 +137,9 @@ void QuestController::RegisterDailyQuest(std::shared_ptr<DailyQuest> set) {
     _currentQuestTimer = (_currentDailyQuest->ExpiresOn.ToDateTime() - DateTime::UtcNow()).TotalSeconds();
     PlayerData::Instance().SetDailyQuest(*_currentDailyQuest);
     for (const auto& quest : _currentDailyQuest->Quests) {
+        if (quest->IsCompleted()) {
+            continue;
+        }
         if (const auto handler = TaskHandlers().find(quest->Task->Type); handler != TaskHandlers().end()) {
             handler->second->AddTask(quest);
         }
@@ -163,7 +167,11 @@ void QuestController::OnRenew() {
 void QuestController::OnTaskProgessMade(player::TaskProgress& task, std::uint32_t previousProgress) {
     auto& quest = dynamic_cast<QuestProgress&>(task);
     _taskProgressMade.Raise(quest, previousProgress);
-    if (quest.IsCompleted()) {
+    // Completed once: a quest that a start brought back completed is not completed, nor reported, again.
+    if (quest.IsCompleted() && previousProgress < quest.Task->TargetValue) {
+        // Kept before it is told: a crash after the report must not complete, and report, the quest again.
+        SaveQuestProgress();
+        engine::SaveFile::Commit();
         _questCompleted.Raise(quest);
     }
 }

@@ -3,6 +3,7 @@
 #include "progression/upgrades/upgrade_calculations.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "progression/upgrades/upgrade_kinds.h"
+#include "stats/player_stats.h"
 
 // The offers of both upgrade systems, and what taking one does. Coins are written straight to the record: what is
 // spent here does not count as `CoinRemoved`.
@@ -44,6 +45,8 @@ void Pay(float price) {
 
 void Raise(const UpgradeKind& kind) {
     kind.stat.Set(SaturatedLevel(std::int64_t{kind.stat.Get()} + 1));
+    // With the price that `Pay` took in the same frame.
+    stats::PlayerStats::RequestSave();
 }
 
 float PriceOf(const UpgradeKind& kind, int level) {

@@ -3,6 +3,7 @@
 #include "navigation/elements/button_element.h"
 #include "player/player_data.h"
 #include "progression/customization/country_flags.h"
+#include "stats/player_stats.h"
 
 namespace quendrix::screens {
 namespace {
@@ -61,6 +62,7 @@ void TournamentTeamSelectionPopup::Close() {
     player::PlayerData& record = player::PlayerData::Instance();
     record.SetPlayerTournamentTeamSelected(true);
     record.SetPlayerTournamentTeam(_tempSelectedTeam);
+    stats::PlayerStats::RequestSave();
     CountryTeamChanged().Raise();
     PopupView::Close();
 }

@@ -9,6 +9,7 @@
 #include "player/player_data.h"
 #include "screens/level_bar/level_bar_element.h"
 #include "screens/result/game_over_panel.h"
+#include "stats/player_stats.h"
 #include "store/premium_shop_controller.h"
 
 namespace quendrix::screens {
@@ -108,6 +109,7 @@ void GameOverPanel::OnRematchRewardedAdFinished(RewardedVideoResult result) {
     if (result == RewardedVideoResult::Watched) {
         // The loss has been counted already, and this gives its win back.
         PlayerData::Instance().SetWinCountAtCurrentLevel(PlayerData::Instance().WinCountAtCurrentLevel() + 1);
+        stats::PlayerStats::RequestSave();
         ContinueButtonClicked().Raise(true);
     }
 }

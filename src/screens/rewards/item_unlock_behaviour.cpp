@@ -10,6 +10,7 @@
 #include "player/player_data.h"
 #include "progression/customization/customization_item_data.h"
 #include "screens/rewards/reward_ad_popup.h"
+#include "stats/player_stats.h"
 
 namespace quendrix::screens {
 namespace {
@@ -107,6 +108,8 @@ void ItemUnlockBehaviour::Done() {
     ShowPercentage(_nextPercentage);
     PlayerData& record = PlayerData::Instance();
     record.SetCurrentUnlockPercentage(_nextPercentage);
+    // The item's progress, as the bar has just shown it.
+    stats::PlayerStats::RequestSave();
     if (_nextPercentage < kFull) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "player/player_data.h"
 #include "progression/customization/customization_item_data.h"
 #include "screens/currency/currency_behaviour.h"
+#include "stats/player_stats.h"
 
 namespace quendrix::screens {
 namespace {
@@ -177,6 +178,7 @@ void LootboxPopup::OpenLootbox() {
         record.SetOpenedFirstLootbox(true);
     }
     _params->Lootable->Loot();
+    stats::PlayerStats::RequestSave();
     _rewardedVideoContainer->SetActive(false);
     _openContainer->SetActive(false);
     StopPulses();

@@ -12,6 +12,7 @@
 #include "player/config/game_config.h"
 #include "player/player_data.h"
 #include "progression/customization/customization_controller.h"
+#include "stats/player_stats.h"
 #include "store/shop/shop_params.h"
 
 namespace quendrix::progression {
@@ -35,6 +36,7 @@ CellEvents& Events() {
 /// The record's choice of that kind; nothing for the kinds that it does not keep.
 void StoreCurrent(CustomizationTypes kind, int id) {
     PlayerData& record = PlayerData::Instance();
+    stats::PlayerStats::RequestSave();
     switch (kind) {
         case CustomizationTypes::Hat: record.SetCurrentHat(id); break;
         case CustomizationTypes::Jersey: record.SetCurrentUniform(id); break;

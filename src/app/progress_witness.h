@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+
+namespace quendrix::app {
+
+/// Tells the crash reporter, under the custom key "progress", what the player has of coins, items, level, matches
+/// and upgrades, whenever that changes: "loaded" as the save held it at start, "saving" before a commit of the save
+/// file that may hold it, and "shown" once a frame that shows it has been presented. A report of lost progress can
+/// then be set beside what the player was last shown; `tools/kill-in-window` does that after every kill. The
+/// player's name and anything secret stay out.
+class ProgressWitness final : public engine::Tracked {
+public:
+    /// Before the scene loads, so that it hears the load of the record.
+    ProgressWitness();
+
+    /// After the window has presented a frame.
+    void OnPresented();
+
+    /// One compact JSON object; `moment` comes first.
+    static std::string Describe(const char* moment);
+
+private:
+    void OnLoaded();
+    void OnCommitting();
+    void Tell(const char* moment, std::string& last);
+
+    bool _loaded = false;
+    std::string _saving;
+    std::string _shown;
+};
+
+} // namespace quendrix::app
