@@ -58,9 +58,11 @@ const Mesh& ModelPart::MeshWithin(float tolerance) const {
 }
 
 Geometry ModelPart::Merge(float tolerance) const {
-    Geometry merged;
     // A crowd is many copies of a few shapes.
     std::map<std::pair<const KitShape*, int>, Geometry> built;
+    std::vector<std::pair<const PlacedShape*, const Geometry*>> copies;
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
     for (const PlacedShape& placed : _shapes) {
         if (glm::length(placed.bounds.Size()) < 3 * tolerance) {
             continue;
@@ -70,7 +72,16 @@ Geometry ModelPart::Merge(float tolerance) const {
         if (isNew) {
             found->second = placed.shape->Build(tolerance / scale);
         }
-        Append(merged, found->second, placed);
+        copies.emplace_back(&placed, &found->second);
+        vertexCount += found->second.vertices.size();
+        indexCount += found->second.indices.size();
+    }
+    // The mesh is kept for as long as the model is, so it takes no more room than it fills.
+    Geometry merged;
+    merged.vertices.reserve(vertexCount);
+    merged.indices.reserve(indexCount);
+    for (const auto& [placed, geometry] : copies) {
+        Append(merged, *geometry, *placed);
     }
     return merged;
 }
