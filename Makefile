@@ -29,7 +29,6 @@ tour: configure
 
 # Draws the tour in each language that REFERENCE, the folder of an earlier tour, holds (or in LANGUAGES), and compares
 # every picture with the earlier one; see tools/tour-compare. Difference pictures go to build/tour-compare/.
-THRESHOLD ?= 0.05
 LANGUAGES ?= $(notdir $(patsubst %/,%,$(wildcard $(REFERENCE)/*/)))
 tour-compare: configure
 	@test -n "$(REFERENCE)" && test -n "$(LANGUAGES)" || { echo "Usage: make tour-compare REFERENCE=DIR" >&2; exit 2; }
@@ -37,7 +36,7 @@ tour-compare: configure
 	@printf '%s\n' $(LANGUAGES) | xargs -P $(JOBS) -I {} sh -c 'echo "Drawing the tour in {}"; \
 		$(BUILD)/quendrix_tour --pictures build/tour --language={} >build/tour-{}.log 2>&1 || \
 		{ tail -30 build/tour-{}.log; echo "The tour in {} failed: build/tour-{}.log"; exit 1; }'
-	tools/tour-compare $(REFERENCE) build/tour build/tour-compare $(THRESHOLD)
+	tools/tour-compare $(REFERENCE) build/tour build/tour-compare
 
 # Measures speed and memory in a release build, drawn in software with no display, and writes build/bench.json.
 bench: setup

@@ -83,7 +83,7 @@ void Report(const desktop::FrameSplit& split, double gameMilliseconds, double un
             fmt::print("{:<28}{:>8.2f}{:>8.0f}{:>11.0f}\n", stage, milliseconds,
                        static_cast<double>(figures.draws) / frames, static_cast<double>(figures.triangles) / frames);
             Figures()[fmt::format("split_{}_draws", KeyOf(stage))] = {static_cast<double>(figures.draws) / frames,
-                                                                       "draw calls a frame", false};
+                                                                      "draw calls a frame", false};
             Figures()[fmt::format("split_{}_triangles", KeyOf(stage))] = {
                 static_cast<double>(figures.triangles) / frames, "triangles sent a frame", false};
         } else {
@@ -98,10 +98,19 @@ void Report(const desktop::FrameSplit& split, double gameMilliseconds, double un
 
 /// What all the process's threads have spent, the renderer's included: on a busy machine a truer measure of the
 /// work than the time on the wall.
-double ProcessMilliseconds() {
+double CpuMilliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double ProcessMilliseconds() {
+    return CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+/// What the game's own thread has spent, where the renderer shades vertices and sorts triangles into tiles.
+double ThreadMilliseconds() {
+    return CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 class Bench : public support::GameTest {
@@ -130,14 +139,19 @@ protected:
     double TimedFrame() {
         const auto start = Clock::now();
         const double work = ProcessMilliseconds();
+        const double ownWork = ThreadMilliseconds();
         RunFrames();
         Draw();
         _work.push_back(ProcessMilliseconds() - work);
+        _ownWork.push_back(ThreadMilliseconds() - ownWork);
         return Milliseconds(Clock::now() - start);
     }
 
     /// The median of the work of the frames timed so far, in milliseconds of all threads.
-    std::string Work() const { return fmt::format("{:.1f} ms of work a frame on all threads", Median(_work)); }
+    std::string Work() const {
+        return fmt::format("{:.1f} ms of work a frame on all threads, {:.1f} ms of it on the game's", Median(_work),
+                           Median(_ownWork));
+    }
 
     void Draw() {
         if (_window) {
@@ -166,6 +180,7 @@ protected:
 
     bool _drawn = true;
     std::vector<double> _work;
+    std::vector<double> _ownWork;
     soak::Monkey _player{*this, 7};
     std::unique_ptr<desktop::Window> _window;
 };

@@ -148,12 +148,15 @@ void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
                    Offset(firstIndex * sizeof(uint32_t)));
 }
 
-void Resources::Draw(const engine::Mesh& mesh) {
+void Resources::Draw(const engine::Mesh& mesh, std::span<const engine::IndexRange> ranges) {
     const engine::Geometry& geometry = mesh.Shape();
     const auto upload = [&](MeshCopy& copy) {
         copy.triangles.Fill(std::as_bytes(std::span(geometry.vertices)), geometry.indices);
     };
-    _meshes.Of(mesh, upload).triangles.Draw(0, geometry.indices.size());
+    const TriangleBuffer& triangles = _meshes.Of(mesh, upload).triangles;
+    for (const engine::IndexRange& range : ranges) {
+        triangles.Draw(range.first, range.count);
+    }
 }
 
 void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit) {

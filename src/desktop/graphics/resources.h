@@ -9,6 +9,7 @@
 #include "engine/render/compute.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/render/view.h"
 
 namespace quendrix::desktop {
 
@@ -34,7 +35,8 @@ enum class Wrap { Clamp, Repeat };
 /// The device's copies of the scene's meshes, textures and buffers.
 class Resources {
 public:
-    void Draw(const engine::Mesh& mesh);
+    /// Draws these of the mesh's indices.
+    void Draw(const engine::Mesh& mesh, std::span<const engine::IndexRange> ranges);
     /// On the device, colours are multiplied by their alpha.
     void Bind(const engine::Texture& texture, Wrap wrap, int unit = 0);
     bool Has(const engine::Texture& texture) const { return _textures.Has(texture); }

@@ -80,7 +80,7 @@ void ScenePass::DrawItems(std::span<const engine::DrawItem> items, const engine:
         const engine::Color tint = material->color * item.tint;
         program->Set("tint", Vec4(Rgb(tint), tint.a));
         program->Set("normalToWorld", glm::transpose(glm::inverse(glm::mat3(item.transform))));
-        DrawMesh(*program, item);
+        DrawMesh(*program, item, view);
     }
 }
 
@@ -105,14 +105,19 @@ Program& ScenePass::UseMaterial(const engine::Material& material, const engine::
     return program;
 }
 
-void ScenePass::DrawMesh(Program& program, const engine::DrawItem& item) {
+void ScenePass::DrawMesh(Program& program, const engine::DrawItem& item, const engine::View& view) {
     program.Set("toWorld", item.transform);
     program.Set("cheer", item.cheer);
     program.Set("beat", _beat);
     glFrontFace(glm::determinant(glm::mat3(item.transform)) < 0 ? GL_CCW : GL_CW);
-    _resources.Draw(*item.mesh);
+    const engine::IndexRange whole{0, static_cast<uint32_t>(item.mesh->Shape().indices.size())};
+    const std::span<const engine::IndexRange> ranges =
+        item.rangeCount == 0 ? std::span(&whole, 1) : std::span(view.ranges).subspan(item.firstRange, item.rangeCount);
+    _resources.Draw(*item.mesh, ranges);
     if (_split != nullptr) {
-        _split->Count(_stage, static_cast<int64_t>(item.mesh->Shape().indices.size() / 3));
+        for (const engine::IndexRange& range : ranges) {
+            _split->Count(_stage, range.count / 3);
+        }
     }
 }
 
@@ -128,7 +133,7 @@ void ScenePass::DrawShadows(const engine::View& view) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
     for (const engine::DrawItem& item : view.shadows) {
-        DrawMesh(program, item);
+        DrawMesh(program, item, view);
     }
     glDisable(GL_STENCIL_TEST);
 }

@@ -25,7 +25,7 @@ private:
     void DrawSky(const engine::View& view);
     void DrawProcedural(const engine::ProceduralDraw& draw, const engine::View& view);
     Program& UseMaterial(const engine::Material& material, const engine::View& view);
-    void DrawMesh(Program& program, const engine::DrawItem& item);
+    void DrawMesh(Program& program, const engine::DrawItem& item, const engine::View& view);
     /// Ends the stage that is being measured, and starts the next.
     void Mark(std::string_view next);
 

@@ -34,21 +34,35 @@ struct Geometry {
     Bounds Extent() const;
 };
 
+/// A run of a mesh's indices whose triangles lie within `bounds`, so that it can be left out when out of sight.
+struct MeshPiece {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    Bounds bounds;
+};
+
 /// Geometry that can be drawn, and changed from frame to frame.
 class Mesh final : public DeviceResource {
 public:
     Mesh() = default;
     explicit Mesh(Geometry geometry) : _geometry(std::move(geometry)) {}
+    /// `pieces` cover the indices in order, each once.
+    Mesh(Geometry geometry, std::vector<MeshPiece> pieces)
+        : _geometry(std::move(geometry)), _pieces(std::move(pieces)) {}
 
     const Geometry& Shape() const { return _geometry; }
-    /// Call it again for each change, so that the change is drawn.
+    /// Empty for a mesh that is only drawn whole.
+    const std::vector<MeshPiece>& Pieces() const { return _pieces; }
+    /// Call it again for each change, so that the change is drawn. The mesh is drawn whole from then on.
     Geometry& Edit() {
         MarkChanged();
+        _pieces.clear();
         return _geometry;
     }
 
 private:
     Geometry _geometry;
+    std::vector<MeshPiece> _pieces;
 };
 
 /// The box around `bounds` once it is transformed.

@@ -14,6 +14,12 @@ namespace quendrix::engine {
 
 class Camera;
 
+/// Of a mesh's indices, `count` from `first`.
+struct IndexRange {
+    uint32_t first = 0;
+    uint32_t count = 0;
+};
+
 struct DrawItem {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
@@ -23,6 +29,9 @@ struct DrawItem {
     float cheer = 0;
     /// From the camera, for sorting.
     float distance = 0;
+    /// Of the view's `ranges`, those that hold the triangles in sight. None draws the whole mesh.
+    uint32_t firstRange = 0;
+    uint32_t rangeCount = 0;
 };
 
 /// Where a camera is and what it can see.
@@ -73,6 +82,8 @@ struct View {
     std::vector<DrawItem> shadows;
     std::vector<DrawItem> blended;
     std::vector<ProceduralDraw> procedural;
+    /// The parts of meshes that items draw, when they draw less than the whole.
+    std::vector<IndexRange> ranges;
     /// Meshes made for this view alone.
     std::vector<std::shared_ptr<const Mesh>> meshes;
 
@@ -82,8 +93,39 @@ struct View {
     void Add(Geometry geometry, const Material& material);
     /// The patch of ground that a box can shade.
     Bounds ShadowOf(const Bounds& bounds) const;
+    /// Gives `item` the ranges of its mesh whose pieces `sees` at `transform`, and says whether there are any.
+    /// A mesh without pieces, or one all in sight, is drawn whole.
+    template <class Sees>
+    bool Cull(DrawItem& item, const Mat4& transform, Sees sees);
     /// Opaque things front to back, so that hidden pixels are not shaded; blended ones back to front.
     void Sort();
 };
+
+template <class Sees>
+bool View::Cull(DrawItem& item, const Mat4& transform, Sees sees) {
+    const std::vector<MeshPiece>& pieces = item.mesh->Pieces();
+    if (pieces.size() < 2) {
+        return true;
+    }
+    const auto first = static_cast<uint32_t>(ranges.size());
+    for (const MeshPiece& piece : pieces) {
+        if (!sees(Transformed(piece.bounds, transform))) {
+            continue;
+        }
+        if (ranges.size() > first && ranges.back().first + ranges.back().count == piece.firstIndex) {
+            ranges.back().count += piece.indexCount;
+        } else {
+            ranges.push_back({piece.firstIndex, piece.indexCount});
+        }
+    }
+    const auto count = static_cast<uint32_t>(ranges.size() - first);
+    if (count == 1 && ranges.back().count == item.mesh->Shape().indices.size()) {
+        ranges.pop_back();
+        return true;
+    }
+    item.firstRange = first;
+    item.rangeCount = count;
+    return count > 0;
+}
 
 } // namespace quendrix::engine

@@ -58,6 +58,54 @@ TEST_F(FrameTest, DetailFollowsTheSizeOnTheScreen) {
     EXPECT_LT(far, 150U);
 }
 
+TEST_F(FrameTest, APartSendsOnlyThePiecesInSight) {
+    ball.SetActive(false);
+    // One part of five boxes, in pieces of two, two and one box.
+    Object& row = Load(
+        "components: {Renderer: {model: {shape: box, position: [-6, 2, 10], "
+        "repeat: {count: 5, step: [3, 0, 0]}}}}");
+    const auto sent = [] {
+        const View view = MainView();
+        if (view.opaque.empty()) {
+            return std::pair(0U, size_t{0});
+        }
+        const DrawItem& item = view.opaque.at(0);
+        size_t triangles = item.rangeCount == 0 ? item.mesh->Shape().indices.size() / 3 : 0;
+        for (uint32_t range = item.firstRange; range < item.firstRange + item.rangeCount; ++range) {
+            triangles += view.ranges.at(range).count / 3;
+        }
+        return std::pair(item.rangeCount, triangles);
+    };
+    ASSERT_EQ(MainView().opaque.size(), 1U);
+    const size_t box = MainView().opaque.at(0).mesh->Shape().indices.size() / 5 / 3;
+    // The last box is beside the picture, and the first four are drawn in one call.
+    EXPECT_EQ(sent(), std::pair(1U, 4 * box));
+    row.SetPosition({6, 0, 0});
+    EXPECT_EQ(sent(), std::pair(1U, 2 * box));
+    // All in sight, it is drawn whole; and out of sight, not at all.
+    row.SetPosition({0, 0, 30});
+    EXPECT_EQ(sent(), std::pair(0U, 5 * box));
+    row.SetPosition({0, 0, -30});
+    EXPECT_EQ(sent(), std::pair(0U, size_t{0}));
+}
+
+TEST_F(FrameTest, APieceThatCheersIntoThePictureIsSent) {
+    ball.SetActive(false);
+    // Below the picture, the second piece jumps into it when the crowd cheers.
+    const auto sent = [&](const std::string& hop) {
+        Object& crowd = Load(
+            "components: {Renderer: {cheer: 1, model: {shapes: [{shape: box, position: [0, 2, 10]}, "
+            "{shape: box, position: [0, -5.5, 10], hop: " +
+            hop + "}]}}}");
+        const View view = MainView();
+        crowd.Destroy();
+        RunFrames();
+        return view.opaque.at(0).rangeCount;
+    };
+    EXPECT_EQ(sent("0"), 1U);
+    EXPECT_EQ(sent("3"), 0U);
+}
+
 TEST_F(FrameTest, ScreenPointsIgnoreTheResolution) {
     Screen::SetResolution(270, 480);
     EXPECT_EQ(MainView().eye.Pixels(), Vec2(270, 480));

@@ -8,6 +8,8 @@ namespace {
 /// How far, in pixels, a drawn surface may stray from the true one.
 constexpr float kPixelTolerance = 0.6F;
 constexpr float kShadowPixelTolerance = 1;
+/// As the shadow shader lays them.
+constexpr float kShadowHeight = 0.04F;
 
 } // namespace
 
@@ -27,19 +29,34 @@ void DressedModel::Submit(View& view, const Mat4& transform) const {
         return;
     }
     const float scale = LargestScale(transform);
+    // The bounds of the pieces of a mesh hold the jumps of a cheer that is no more than whole.
+    const bool piecesHold = cheer <= 1;
+    const auto inSight = [&](const Bounds& bounds) { return !piecesHold || view.eye.Sees(bounds); };
+    const auto shadowInSight = [&](const Bounds& bounds) {
+        // Shadows lie a little above the ground.
+        Bounds shadow = view.ShadowOf(bounds);
+        shadow.max.y = kShadowHeight;
+        return !piecesHold || view.eye.Sees(shadow);
+    };
     for (const ModelPart& part : model->Parts()) {
         const Bounds bounds = Transformed(part.Extent(), transform);
         const float distance = view.eye.DistanceTo(bounds);
         const float pixel = view.eye.PixelSizeAt(distance) / scale;
         if (view.eye.Sees(bounds)) {
             // Sorting by the far side puts the ground after all that stands on it.
-            view.Add({&part.MeshWithin(pixel * kPixelTolerance), &MaterialOf(part), transform, tint, cheer,
-                      distance + glm::length(bounds.Extents())});
+            DrawItem item{&part.MeshWithin(pixel * kPixelTolerance), &MaterialOf(part), transform, tint, cheer,
+                          distance + glm::length(bounds.Extents())};
+            if (view.Cull(item, transform, inSight)) {
+                view.Add(item);
+            }
         }
         if (view.hasShadows && castsShadow && part.Look().castsShadow && bounds.max.y > 0 &&
             view.eye.Sees(view.ShadowOf(bounds))) {
-            view.shadows.push_back(
-                {.mesh = &part.MeshWithin(pixel * kShadowPixelTolerance), .transform = transform, .cheer = cheer});
+            DrawItem shadow{
+                .mesh = &part.MeshWithin(pixel * kShadowPixelTolerance), .transform = transform, .cheer = cheer};
+            if (view.Cull(shadow, transform, shadowInSight)) {
+                view.shadows.push_back(shadow);
+            }
         }
     }
 }

@@ -9,6 +9,8 @@ namespace {
 constexpr float kFinestTolerance = 0.0015F;
 constexpr float kCellSize = 14;
 constexpr float kCoarseCellSize = 70;
+/// The most that a piece of a part's mesh spans, which is left out by itself when out of sight.
+constexpr float kPieceSize = 4;
 
 /// Shapes larger than a cell go into a coarser grid, told by y, or they would stretch the bounds of the small ones.
 glm::ivec3 CellOf(const Bounds& bounds) {
@@ -21,6 +23,39 @@ void Encapsulate(Bounds& bounds, const Bounds& other) {
     bounds.Encapsulate(other.min);
     bounds.Encapsulate(other.max);
 }
+
+/// Joins the shapes that follow each other in a part into pieces of at most `kPieceSize`, each with the bounds of its
+/// vertices and their jumps.
+class PieceMaker {
+public:
+    void Add(const Geometry& merged, size_t firstVertex, size_t firstIndex, const Vec2& hop) {
+        if (merged.indices.size() == firstIndex) {
+            return;
+        }
+        Bounds bounds{merged.vertices[firstVertex].position, merged.vertices[firstVertex].position};
+        for (size_t vertex = firstVertex; vertex < merged.vertices.size(); ++vertex) {
+            bounds.Encapsulate(merged.vertices[vertex].position);
+        }
+        bounds.min.y += std::min(hop.x, 0.0F);
+        bounds.max.y += std::max(hop.x, 0.0F);
+        if (!_pieces.empty()) {
+            Bounds joined = _pieces.back().bounds;
+            Encapsulate(joined, bounds);
+            if (glm::all(glm::lessThanEqual(joined.Size(), Vec3(kPieceSize)))) {
+                _pieces.back().bounds = joined;
+                _pieces.back().indexCount = static_cast<uint32_t>(merged.indices.size()) - _pieces.back().firstIndex;
+                return;
+            }
+        }
+        _pieces.push_back(
+            {static_cast<uint32_t>(firstIndex), static_cast<uint32_t>(merged.indices.size() - firstIndex), bounds});
+    }
+
+    std::vector<MeshPiece> Take() { return std::move(_pieces); }
+
+private:
+    std::vector<MeshPiece> _pieces;
+};
 
 void Append(Geometry& merged, const Geometry& geometry, const PlacedShape& placed) {
     const auto first = static_cast<uint32_t>(merged.vertices.size());
@@ -52,12 +87,12 @@ void ModelPart::Add(const PlacedShape& shape) {
 const Mesh& ModelPart::MeshWithin(float tolerance) const {
     const int level = Clamp(std::ilogb(tolerance / kFinestTolerance), 0, kLevels - 1);
     if (!_levels[level]) {
-        _levels[level] = std::make_unique<Mesh>(Merge(std::ldexp(kFinestTolerance, level)));
+        _levels[level] = Merge(std::ldexp(kFinestTolerance, level));
     }
     return *_levels[level];
 }
 
-Geometry ModelPart::Merge(float tolerance) const {
+std::unique_ptr<Mesh> ModelPart::Merge(float tolerance) const {
     // A crowd is many copies of a few shapes.
     std::map<std::pair<const KitShape*, int>, Geometry> built;
     std::vector<std::pair<const PlacedShape*, const Geometry*>> copies;
@@ -80,10 +115,14 @@ Geometry ModelPart::Merge(float tolerance) const {
     Geometry merged;
     merged.vertices.reserve(vertexCount);
     merged.indices.reserve(indexCount);
+    PieceMaker pieces;
     for (const auto& [placed, geometry] : copies) {
+        const size_t firstVertex = merged.vertices.size();
+        const size_t firstIndex = merged.indices.size();
         Append(merged, *geometry, *placed);
+        pieces.Add(merged, firstVertex, firstIndex, placed->hop);
     }
-    return merged;
+    return std::make_unique<Mesh>(std::move(merged), pieces.Take());
 }
 
 void Model::Add(const PartLook& look, const PlacedShape& shape) {

@@ -48,7 +48,7 @@ public:
 private:
     static constexpr int kLevels = 7;
 
-    Geometry Merge(float tolerance) const;
+    std::unique_ptr<Mesh> Merge(float tolerance) const;
 
     PartLook _look;
     Bounds _extent;
