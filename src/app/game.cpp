@@ -51,10 +51,28 @@ void AddComponentTypes(engine::ComponentTypes& types) {
     standins::AddComponentTypes(types);
 }
 
-void TellOfDamagedSave() {
+void Tell(std::string_view term, std::string_view icon) {
     navigation::Nav::Popup()->Register(std::make_shared<screens::GeneralInformationPopupParams>(
-        engine::Localization::Translate("Popups/SaveDamaged"), engine::Sprite::Load("icons/warning"),
-        /*isClosable=*/true, std::vector<navigation::CustomizableButtonParams>()));
+        engine::Localization::Translate(term), engine::Sprite::Load(icon), /*isClosable=*/true,
+        std::vector<navigation::CustomizableButtonParams>()));
+}
+
+void TellOfDamagedSave() {
+    Tell("Popups/SaveDamaged", "icons/warning");
+}
+
+/// Once when saving starts to fail, and once when it works again.
+void TellOfSaving() {
+    const std::optional<engine::WriteFault> fault = engine::SaveFile::Fault();
+    if (!fault) {
+        Tell("Popups/SaveWorksAgain", "icons/check");
+        return;
+    }
+    switch (*fault) {
+        case engine::WriteFault::NoSpace: Tell("Popups/SaveFailsNoSpace", "icons/warning"); break;
+        case engine::WriteFault::NoPermission: Tell("Popups/SaveFailsNoPermission", "icons/warning"); break;
+        case engine::WriteFault::Other: Tell("Popups/SaveFails", "icons/warning"); break;
+    }
 }
 
 /// The window reports Escape and the system's back key as one key; a text field being typed into takes it first.
@@ -86,9 +104,15 @@ void Game::Start() {
     engine::Template("scenes/game").Instantiate();
     engine::Application::On(engine::Phase::Update).Subscribe(&TakeBackKey);
     ads::ZanSocialController::Initialize();
-    if (saveWasDamaged) {
-        match::GameController::Instance()->DoAfterInitialized(TellOfDamagedSave);
-    }
+    match::GameController::Instance()->DoAfterInitialized([saveWasDamaged] {
+        if (saveWasDamaged) {
+            TellOfDamagedSave();
+        }
+        if (engine::SaveFile::Fault()) {
+            TellOfSaving();
+        }
+        engine::SaveFile::FaultChanged().Subscribe(&TellOfSaving);
+    });
 }
 
 } // namespace quendrix::app

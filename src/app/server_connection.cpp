@@ -1,5 +1,6 @@
 #include "app/server_connection.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "engine/net/in_process_network.h"
 #include "foundation/network/internet_connection_controller.h"
 #include "gm_client/config/client_settings.h"
+#include "gm_client/wire/zan_gm_security.h"
 #include "standins/server/http_listener.h"
 
 namespace quendrix::app {
@@ -44,6 +46,15 @@ std::string CheckedAddress(std::string url) {
     return url.erase(url.find_last_not_of('/') + 1);
 }
 
+/// 192 random bits, fit for an address.
+std::string FreshSecret() {
+    std::string secret =
+        gm_client::ZanGmSecurity::GenerateRandomBase64String() + gm_client::ZanGmSecurity::GenerateRandomBase64String();
+    std::ranges::replace(secret, '+', '-');
+    std::ranges::replace(secret, '/', '_');
+    return secret;
+}
+
 } // namespace
 
 ServerConnection::ServerConnection(std::shared_ptr<engine::Clock> clock) : _clock(std::move(clock)) {}
@@ -71,9 +82,15 @@ void ServerConnection::Open(const Options& options) {
 }
 
 std::string ServerConnection::StartStandIn(const Options& options) {
+    // Any process on the machine can reach the port, and the configured secret ships with the game. Secrets of this
+    // start alone, which never leave the process, let the stand-in know its game from them: one for the handshake,
+    // and one in the address for the calls that carry no token.
+    ClientSettings& client = ClientSettings::Current();
+    client.secretKey = FreshSecret();
     const std::filesystem::path database = options.dataDirectory.empty() ? "" : options.dataDirectory / kDatabaseName;
-    _standIn = std::make_unique<standins::HttpListener>(std::make_shared<standins::StandInServer>(
-        ClientSettings::Current(), ReadSettingsFile(options.settingsFile), _clock, database));
+    _standIn = std::make_unique<standins::HttpListener>(
+        std::make_shared<standins::StandInServer>(client, ReadSettingsFile(options.settingsFile), _clock, database),
+        "/" + FreshSecret());
     return _standIn->Url();
 }
 

@@ -2,6 +2,8 @@
 #include <thread>
 
 #include "app/game.h"
+#include "engine/assets/assets.h"
+#include "engine/net/network.h"
 #include "gm_client/config/client_settings.h"
 #include "gm_client/settings/remote_settings.h"
 #include "gm_client/zan_gm.h"
@@ -39,6 +41,27 @@ public:
         ASSERT_TRUE(ZanGm::RemoteSettings().IsInitialized());
     }
 
+    /// Sends the form over the game's own network, as another program on the machine could.
+    engine::HttpResponse Post(const std::string& url, const engine::HttpForm& form) {
+        const auto call = engine::Network::Current().Send(engine::HttpRequest::Post(url, form, 10));
+        for (int frame = 0; frame < 10'000 && !call->IsDone(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            _game->Application().RunFrame();
+        }
+        return call->Response();
+    }
+
+    /// The name of a file in the data folder that holds the text, or "".
+    std::string FileHolding(const std::string& text) const {
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path() / "data")) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(file), {}).find(text) != std::string::npos) {
+                return entry.path().filename();
+            }
+        }
+        return "";
+    }
+
 private:
     support::TemporaryDirectory _folder;
     std::optional<Game> _game;
@@ -72,6 +95,54 @@ TEST_F(ServerOptions, AnotherServerIsReachedWithTheKeysOfAnotherConfiguration) {
                                      "packageId: p, androidStorePage: a, iosStorePage: i}");
     Run({"--server", other.Url() + "/", "--config", config});
     EXPECT_TRUE(ZanGm::IsInitialized());
+}
+
+TEST_F(ServerOptions, TheStandInOfTheGameAnswersThatGameAlone) {
+    Run({});
+    const auto& shipped = *engine::Assets::Load<gm_client::ClientSettings>(gm_client::ClientSettings::kAssetName);
+    const std::string address = gm_client::ClientSettings::Current().baseUrl;
+    const std::string secret = gm_client::ClientSettings::Current().secretKey;
+    EXPECT_NE(secret, shipped.secretKey);
+    ASSERT_TRUE(ZanGm::IsInitialized());
+
+    // What a neighbour can know: the port, the shipped secret, and the ids of the device and player in the data folder.
+    const std::string port = address.substr(0, address.find('/', std::string_view("http://").size()));
+    const auto form = [](const engine::HttpFields& fields) {
+        engine::HttpForm form;
+        for (const auto& [name, value] : fields) {
+            form.AddField(name, value);
+        }
+        return form;
+    };
+    const engine::HttpForm handshake = form({{"gameId", std::to_string(shipped.gameId)},
+                                             {"secretKey", shipped.secretKey},
+                                             {"deviceId", ZanGm::Config().DeviceId()},
+                                             {"locale", "en-US"}});
+    const engine::HttpForm score = form({{"gameId", std::to_string(shipped.gameId)},
+                                         {"playerId", std::to_string(ZanGm::PlayerId())},
+                                         {"countryCode", "US"},
+                                         {"lbPlayerData", "{}"}});
+    for (const auto& [url, sent, status] : std::vector<std::tuple<std::string, engine::HttpForm, int>>{
+             {port + "/tracker/initialize", handshake, 404},
+             {port + "/leaderboard/refreshLeaderboardData", score, 404},
+             {address + "/tracker/initialize", handshake, 401},
+         }) {
+        const engine::HttpResponse refusal = Post(url, sent);
+        EXPECT_EQ(refusal.status, status) << url;
+        EXPECT_THAT(refusal.body, testing::Not(testing::HasSubstr("token"))) << url;
+    }
+    // The game's token still holds, and its calls without one are still served.
+    engine::HttpForm own = ZanGm::CreatePlayerRequest();
+    own.AddField("keys", "");
+    EXPECT_EQ(Post(address + "/tracker/updateSessionDataSuccess", own).body, R"({"ServerReturnCode":0})");
+    EXPECT_EQ(Post(address + "/leaderboard/refreshLeaderboardData", score).status, 200);
+
+    Run({});
+    EXPECT_NE(gm_client::ClientSettings::Current().secretKey, secret) << "made afresh at each start";
+    const std::string root = address.substr(port.size() + 1);
+    EXPECT_NE(gm_client::ClientSettings::Current().baseUrl, address);
+    EXPECT_EQ(FileHolding(secret), "");
+    EXPECT_EQ(FileHolding(root), "");
 }
 
 TEST_F(ServerOptions, WhatCannotBeUsedStopsTheStartWithItsName) {

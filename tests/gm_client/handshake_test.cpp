@@ -74,6 +74,7 @@ TEST_F(HandshakeTest, AnUnusableReplyStoresNothingStartsTheGameAndIsRetried) {
         {"a short token", {.members = {{"token", "short"}}}},
         {"damaged settings", {.members = {{"settings", "0123456789abcdefAAAA"}, {"isTestDevice", true}}}},
         {"unsealed player data", {.members = {{"remotePlayerData", "{}"}}}},
+        {"a reply beyond the size limit", {.members = {{"padding", std::string(engine::kMaxReplyBytes, ' ')}}}},
     };
     for (const auto& [name, fault] : cases) {
         SCOPED_TRACE(name);

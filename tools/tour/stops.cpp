@@ -20,6 +20,7 @@
 #include "standins/adverts/local_mediation.h"
 #include "standins/store/local_store.h"
 #include "store/purchases/iap_controller.h"
+#include "support/failing_writes.h"
 #include "support/game/league_test.h"
 #include "support/game/upgrade_offer.h"
 #include "tour/tour.h"
@@ -361,6 +362,28 @@ TEST_F(Tour, ADamagedSaveIsReported) {
     Launch();
     WaitForPopup("GeneralInfoPopup");
     RunFor(1.5);
+}
+
+TEST_F(Tour, ASaveThatCannotBeWrittenIsReportedAndSoIsItsEnd) {
+    Setting("enableQuests", false);
+    Launch();
+    for (const auto& [error, name] :
+         {std::pair(ENOSPC, "save-fails-no-space"), std::pair(EROFS, "save-fails-no-permission")}) {
+        {
+            const support::FailingWrites failing(error);
+            match::GameController::Instance()->AddCoin(100);
+            WaitForPopup("GeneralInfoPopup", 30);
+            RunFor(1.5);
+            Scene(name);
+            navigation::Nav::Popup()->Close();
+            WaitForPopup("");
+        }
+        WaitForPopup("GeneralInfoPopup", 30);
+        RunFor(1.5);
+        Scene("save-works-again");
+        navigation::Nav::Popup()->Close();
+        WaitForPopup("");
+    }
 }
 
 TEST_F(Tour, AClientThatIsTooOldIsAskedToUpdate) {

@@ -1,5 +1,6 @@
 #include "engine/net/curl_network.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 
@@ -9,6 +10,8 @@
 #include <net/if.h>
 
 #include "engine/core/guard.h"
+#include "engine/values/number_text.h"
+#include "engine/values/strings.h"
 
 namespace quendrix::engine {
 namespace {
@@ -17,22 +20,44 @@ constexpr long kPingTimeoutMilliseconds = 5000;
 constexpr long kMaxRedirects = 8;
 constexpr std::chrono::milliseconds kGraceAtExit(250);
 
-std::size_t AppendBody(char* bytes, std::size_t /*size*/, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
-    return count;
-}
+/// An address taken apart. A later `Resolve` reads a relative address against the one before.
+class UrlParts {
+public:
+    explicit UrlParts(const std::string& url, unsigned int flags = 0) { Resolve(url, flags); }
+
+    bool Resolve(const std::string& url, unsigned int flags = 0) {
+        return curl_url_set(_parts.get(), CURLUPART_URL, url.c_str(), flags) == CURLUE_OK;
+    }
+    std::string Part(CURLUPart which) const {
+        char* text = nullptr;
+        curl_url_get(_parts.get(), which, &text, CURLU_DEFAULT_PORT);
+        const std::unique_ptr<char, decltype(&curl_free)> owner(text, &curl_free);
+        return text != nullptr ? text : "";
+    }
+    /// Scheme, host and port, in lower case: "https://example:443".
+    std::string Origin() const {
+        std::string origin =
+            fmt::format("{}://{}:{}", Part(CURLUPART_SCHEME), Part(CURLUPART_HOST), Part(CURLUPART_PORT));
+        std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
+        return origin;
+    }
+
+private:
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> _parts{curl_url(), &curl_url_cleanup};
+};
 
 /// The same host and port as plain http, so that connecting involves no TLS handshake.
 std::string PlainAddress(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), &curl_url_cleanup);
-    curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME);
-    const auto part = [&](CURLUPart which) {
-        char* text = nullptr;
-        curl_url_get(parts.get(), which, &text, CURLU_DEFAULT_PORT);
-        const std::unique_ptr<char, decltype(&curl_free)> owner(text, &curl_free);
-        return std::string(text != nullptr ? text : "");
-    };
-    return "http://" + part(CURLUPART_HOST) + ":" + part(CURLUPART_PORT);
+    const UrlParts parts(url, CURLU_GUESS_SCHEME);
+    return "http://" + parts.Part(CURLUPART_HOST) + ":" + parts.Part(CURLUPART_PORT);
+}
+
+/// The status of a status line, such as "HTTP/1.1 307 Temporary Redirect"; 0 for any other line.
+int StatusOfLine(std::string_view line) {
+    if (!line.starts_with("HTTP/") || line.find(' ') == line.npos) {
+        return 0;
+    }
+    return ParseInteger<int>(Trim(line.substr(line.find(' ') + 1, 3))).value_or(0);
 }
 
 /// The option replaces the user's own list of hosts that bypass the proxy, so that list is carried over.
@@ -73,8 +98,15 @@ public:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
-        Set(CURLOPT_WRITEFUNCTION, &AppendBody);
-        Set(CURLOPT_WRITEDATA, &_body);
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::AppendBody);
+        Set(CURLOPT_WRITEDATA, this);
+        // A length announced beyond it ends the transfer before the body; AppendBody catches the others.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
+        if (!request.body.empty()) {
+            _origin = UrlParts(request.url).Origin();
+            Set(CURLOPT_HEADERFUNCTION, &Transfer::ReadHeader);
+            Set(CURLOPT_HEADERDATA, this);
+        }
         if (request.method == HttpRequest::Method::Post) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             Set(CURLOPT_POSTFIELDS, request.body.data());
@@ -148,7 +180,41 @@ private:
         curl_multi_add_handle(_multi, _handle);
     }
 
+    static std::size_t AppendBody(char* bytes, std::size_t /*size*/, std::size_t count, void* transfer) {
+        auto& self = *static_cast<Transfer*>(transfer);
+        if (self._body.size() + count > kMaxReplyBytes) {
+            self._isTooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        self._body.append(bytes, count);
+        return count;
+    }
+
+    /// Ends the transfer at a redirect that would take the body to another origin, before anything goes there.
+    static std::size_t ReadHeader(char* bytes, std::size_t /*size*/, std::size_t count, void* data) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        const std::string_view line(bytes, count);
+        if (const int status = StatusOfLine(line); status != 0) {
+            transfer._status = status;
+        } else if (transfer._status / 100 == 3 && EqualsIgnoreCase(line.substr(0, 9), "location:")) {
+            UrlParts target(transfer.Info<const char*>(CURLINFO_EFFECTIVE_URL));
+            if (!target.Resolve(std::string(Trim(line.substr(line.find(':') + 1)))) ||
+                target.Origin() != transfer._origin) {
+                transfer._leftOrigin = true;
+                return CURL_WRITEFUNC_ERROR;
+            }
+        }
+        return count;
+    }
+
     HttpResponse TakeResponse() {
+        if (_leftOrigin) {
+            return HttpResponse::Failure(TransportError::Redirected, "The server redirected the request elsewhere");
+        }
+        if (_result == CURLE_FILESIZE_EXCEEDED || _isTooLarge) {
+            return HttpResponse::Failure(TransportError::TooLarge,
+                                         fmt::format("The reply is larger than {} bytes", kMaxReplyBytes));
+        }
         if (_result != CURLE_OK) {
             const auto error =
                 _result == CURLE_OPERATION_TIMEDOUT ? TransportError::Timeout : TransportError::Connection;
@@ -169,6 +235,12 @@ private:
     std::shared_ptr<Ping> _ping;
     std::string _body;
     CURLcode _result = CURLE_OK;
+    /// Of the request, when it has a body to keep there.
+    std::string _origin;
+    /// Of the latest status line.
+    int _status = 0;
+    bool _leftOrigin = false;
+    bool _isTooLarge = false;
 };
 
 CurlNetwork::CurlNetwork(bool serverIsLocal) : _serverIsLocal(serverIsLocal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ private:
     HttpFields _fields;
 };
 
-/// A body is always sent whole: never in chunks, never after an expect-continue handshake.
+/// A body is always sent whole: never in chunks, never after an expect-continue handshake. The body is where a secret,
+/// a token or a player's data travel, so a request with one follows redirects only within its origin.
 struct HttpRequest {
     enum class Method { Get, Post };
 
@@ -45,8 +47,21 @@ struct HttpRequest {
     float timeoutSeconds = 0;
 };
 
+/// The longest body of a reply. A longer one is cut off as it arrives and fails the request, as a time-out does. The
+/// largest that the game meets, a leaderboard's, is some 25 kB.
+constexpr std::size_t kMaxReplyBytes = 8 << 20;
+
 /// Why no complete reply arrived. An error status is a reply, not one of these.
-enum class TransportError { None, Connection, Timeout, Cancelled };
+enum class TransportError {
+    None,
+    Connection,
+    Timeout,
+    Cancelled,
+    /// The body went beyond kMaxReplyBytes.
+    TooLarge,
+    /// The reply sent a request that carries a body to another origin.
+    Redirected,
+};
 
 struct HttpResponse {
     static HttpResponse Failure(TransportError error, std::string detail);

@@ -59,7 +59,11 @@ std::optional<HttpResponse> InProcessNetwork::Serve(const HttpRequest& request) 
     if (!_handler || _reachability == NetworkReachability::NotReachable) {
         return HttpResponse::Failure(TransportError::Connection, "Couldn't connect to server");
     }
-    return _handler(request);
+    std::optional<HttpResponse> response = _handler(request);
+    if (response && response->body.size() > kMaxReplyBytes) {
+        return HttpResponse::Failure(TransportError::TooLarge, "The reply is too large");
+    }
+    return response;
 }
 
 } // namespace quendrix::engine

@@ -1,5 +1,7 @@
 #include "engine/storage/database.h"
 
+#include <cerrno>
+
 #include <sqlite3.h>
 
 namespace quendrix::engine {
@@ -39,6 +41,49 @@ SqlRow ReadRow(sqlite3_stmt* statement) {
     return SqlRow(std::move(columns));
 }
 
+/// A file name for SQLite's URIs, in which "%", "?" and "#" have a meaning.
+std::string UriPath(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char character : std::filesystem::absolute(file).string()) {
+        if (character == '%' || character == '?' || character == '#') {
+            constexpr std::string_view kDigits = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(character);
+            uri += {'%', kDigits[byte >> 4], kDigits[byte & 0xF]};
+        } else {
+            uri += character;
+        }
+    }
+    return uri;
+}
+
+int LastErrorOf(sqlite3_file* file) {
+    int error = 0;
+    if (file != nullptr && file->pMethods != nullptr) {
+        file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    return error;
+}
+
+WriteFault FaultOf(int result, sqlite3* connection) {
+    switch (result & 0xFF) {
+        case SQLITE_FULL: return WriteFault::NoSpace;
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return WriteFault::NoPermission;
+        default: break;
+    }
+    // The latest error of the system may be that of the rollback after a failed write; each file keeps its own.
+    sqlite3_file* file = nullptr;
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    for (const int error : {LastErrorOf(log), LastErrorOf(file), sqlite3_system_errno(connection)}) {
+        if (const WriteFault fault = WriteFaultOf(error); fault != WriteFault::Other) {
+            return fault;
+        }
+    }
+    return WriteFault::Other;
+}
+
 template <class T>
 T ValueOr(const SqlValue& value, T fallback) {
     return std::holds_alternative<T>(value) ? std::get<T>(value) : fallback;
@@ -62,18 +107,72 @@ std::string SqlRow::Text(std::size_t column) const {
     return ValueOr(_columns.at(column), std::string());
 }
 
+WriteFault WriteFaultOf(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return WriteFault::NoSpace;
+        case EROFS:
+        case EACCES:
+        case EPERM: return WriteFault::NoPermission;
+        default: return WriteFault::Other;
+    }
+}
+
 void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
 Database::Database() : Database(":memory:") {}
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file)
+    : Database(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    // SQLite falls back to reading a file that it may not write, and would fail only at the first write.
+    if (sqlite3_db_readonly(_connection.get(), "main") == 1) {
+        throw DatabaseError("the file cannot be written", false, WriteFault::NoPermission);
+    }
+    ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+}
+
+Database::Database(const std::string& name, int flags) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
     Check(result);
-    ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+}
+
+Database Database::ReadOnly(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) {
+        throw DatabaseError("the file does not exist", false);
+    }
+    try {
+        Database database(file.string(), SQLITE_OPEN_READONLY);
+        database.Query("SELECT count(*) FROM sqlite_master");
+        return database;
+    } catch (const DatabaseError& error) {
+        if (error.IsDamage()) {
+            throw;
+        }
+    }
+    // A file in WAL mode needs its shared-memory file, which a read-only folder may not let SQLite make.
+    Database database(UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    database.Query("SELECT count(*) FROM sqlite_master");
+    return database;
+}
+
+Database Database::CopyInMemory(const std::filesystem::path& file) {
+    return ReadOnly(file).CopyInMemory();
+}
+
+Database Database::CopyInMemory() {
+    Database copy;
+    sqlite3_backup* backup = sqlite3_backup_init(copy._connection.get(), "main", _connection.get(), "main");
+    if (backup == nullptr) {
+        copy.Check(sqlite3_errcode(copy._connection.get()));
+    }
+    sqlite3_backup_step(backup, -1);
+    copy.Check(sqlite3_backup_finish(backup));
+    return copy;
 }
 
 void Database::ExecuteScript(const std::string& sql) {
@@ -118,7 +217,8 @@ void Database::Transaction(const std::function<void()>& work) {
 
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
-        throw DatabaseError(sqlite3_errmsg(_connection.get()), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+        throw DatabaseError(sqlite3_errmsg(_connection.get()), result == SQLITE_CORRUPT || result == SQLITE_NOTADB,
+                            FaultOf(result, _connection.get()));
     }
 }
 

@@ -15,15 +15,25 @@ struct sqlite3;
 
 namespace quendrix::engine {
 
+/// What kept a file from being written, in the terms that a player is told.
+enum class WriteFault { NoSpace, NoPermission, Other };
+
+/// The fault that an error of the system, such as ENOSPC, stands for.
+WriteFault WriteFaultOf(int systemError);
+
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool isDamage) : std::runtime_error(message), _isDamage(isDamage) {}
+    DatabaseError(const std::string& message, bool isDamage, WriteFault fault = WriteFault::Other)
+        : std::runtime_error(message), _isDamage(isDamage), _fault(fault) {}
 
     /// The file is corrupt or no database at all, as opposed to full, locked or out of reach.
     bool IsDamage() const { return _isDamage; }
+    /// Why the file could not be opened or written, when it is not damaged.
+    WriteFault Fault() const { return _fault; }
 
 private:
     bool _isDamage;
+    WriteFault _fault;
 };
 
 /// Null, an integer, a real or a text (which may hold any bytes).
@@ -49,8 +59,15 @@ class Database {
 public:
     /// In memory.
     Database();
-    /// Makes the file when it is missing.
+    /// Makes the file when it is missing. A file that can be read but not written is refused.
     explicit Database(const std::filesystem::path& file);
+    /// Reads a file that cannot be written, such as one on a read-only disk. When even the log of the latest commits
+    /// cannot be read, it gives the file as the last checkpoint left it.
+    static Database ReadOnly(const std::filesystem::path& file);
+    /// A database in memory that begins as a copy of what `ReadOnly` reads from the file.
+    static Database CopyInMemory(const std::filesystem::path& file);
+    /// A database in memory that begins as a copy of this one's last commit.
+    Database CopyInMemory();
 
     /// Runs several statements without parameters, such as a schema.
     void ExecuteScript(const std::string& sql);
@@ -62,6 +79,8 @@ public:
     void Transaction(const std::function<void()>& work);
 
 private:
+    Database(const std::string& name, int flags);
+
     struct Closer {
         void operator()(sqlite3* connection) const;
     };

@@ -1,11 +1,16 @@
 #include "engine/storage/save_file.h"
 
+#include <array>
+
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/entry_text.h"
+#include "engine/storage/private_files.h"
 
 namespace quendrix::engine {
 namespace {
@@ -22,18 +27,34 @@ constexpr const char* kSchema = R"(
         PRIMARY KEY (obscured, key)
     ) WITHOUT ROWID)";
 
-fs::path SetAside(const fs::path& file) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fs::path(file).replace_extension(fmt::format("damaged-{}.db", number));
-    }
-    // The log holds the latest commits. It goes first, so that it can never be applied to the fresh file.
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(file.string() + suffix)) {
-            fs::rename(file.string() + suffix, aside.string() + suffix);
+/// The columns of the schema in their order, each with its place in the primary key.
+constexpr std::array<std::pair<std::string_view, int>, 3> kColumns{{{"obscured", 1}, {"key", 2}, {"entry", 0}}};
+
+bool HasTheSchemasLayout(const std::vector<SqlRow>& columns) {
+    // PRAGMA table_info gives cid, name, type, notnull, dflt_value, pk.
+    return columns.size() == kColumns.size() && std::ranges::equal(columns, kColumns, [](const SqlRow& row, auto want) {
+               return row.Text(1) == want.first && row.Integer(5) == want.second;
+           });
+}
+
+std::uintmax_t SizeOf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return error ? 0 : size;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    return file.string() + std::string(suffix);
+}
+
+/// Makes the file and its name in the folder survive a power cut.
+void MakeDurable(const fs::path& file) {
+    for (const fs::path& path : {file, file.parent_path()}) {
+        if (const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
+            fsync(descriptor);
+            close(descriptor);
         }
     }
-    return aside;
 }
 
 } // namespace
@@ -42,39 +63,97 @@ SaveFile& SaveFile::Current() {
     return State<SaveFile>();
 }
 
+std::optional<WriteFault> SaveFile::Fault() {
+    return Current()._fault;
+}
+
+Event<>& SaveFile::FaultChanged() {
+    return Current()._faultChanged;
+}
+
 std::optional<fs::path> SaveFile::Open(const fs::path& directory) {
     SaveFile& save = Current();
     save._database.reset();
-    if (std::error_code error; !fs::create_directories(directory, error) && error) {
-        throw std::system_error(error, "Cannot make " + directory.string());
-    }
-    save._lock.emplace(directory);
+    save._lock.reset();
+    save._plain = {};
+    save._obscured = {};
+    save._directory = directory;
+    save._mayConnect = true;
+    Application::On(Phase::Commit).Subscribe(&save, &SaveFile::CommitWhenDue);
 
-    const fs::path file = directory / kFileName;
+    try {
+        MakePrivateDirectory(directory);
+        save._lock.emplace(directory);
+    } catch (const std::system_error& error) {
+        save.Fail(WriteFaultOf(error.code().value()), error.what());
+        return std::nullopt;
+    }
+
     std::optional<fs::path> aside;
     try {
-        save.Load(file);
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamage()) {
-            throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+        try {
+            save._database = save.Connect();
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) {
+                throw;
+            }
+            aside = save.SetAside();
+            Log::Error(fmt::format("The save file was damaged ({}). It has been kept as {}, and a new one begun.",
+                                   error.what(), aside->string()));
+            save._database = save.Connect();
         }
-        aside = SetAside(file);
-        Log::Error(fmt::format("The save file was damaged ({}). It has been kept as {}, and a new one begun.",
-                               error.what(), aside->string()));
-        save.Load(file);
+        save.Read(*save._database);
+    } catch (const DatabaseError& error) {
+        save._database.reset();
+        save.Fail(error.Fault(), fmt::format("{}: {}", save.File().string(), error.what()));
+        if (!aside) {
+            save.ReadWhatRemains();
+        }
+    } catch (const std::system_error& error) {
+        // A damaged file that cannot be moved aside: it stays as it is, and the game goes on without it.
+        save._database.reset();
+        save._mayConnect = false;
+        save.Fail(WriteFaultOf(error.code().value()), error.what());
     }
-
-    Application::On(Phase::Commit).Subscribe(&save, &SaveFile::CommitWhenDue);
     return aside;
 }
 
-void SaveFile::Load(const fs::path& file) {
+Database SaveFile::Connect() {
+    const fs::path file = File();
+    if (std::error_code error; !fs::exists(file)) {
+        // Someone removed the save, and with it the game: what comes next starts afresh.
+        fs::remove(KeptMark(), error);
+    }
+    // The game's own first start may leave an empty file, when it cannot write or is ended early, but never one that
+    // had held a commit. A log beside it proves nothing: an interrupted first commit leaves one too. SQLite would
+    // write to an empty file at once, so this is seen first.
+    const bool lostItsSaves = fs::exists(KeptMark());
+    if (lostItsSaves && fs::exists(file) && SizeOf(file) == 0) {
+        throw DatabaseError("it has lost the saves that it held", true);
+    }
+    MakePrivateFile(file);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        KeepPrivate(WithSuffix(file, suffix));
+    }
+
     Database database(file);
     if (database.Query("PRAGMA integrity_check(1)").at(0).Text(0) != "ok") {
         throw DatabaseError("it failed the integrity check", true);
     }
+    const std::vector<SqlRow> columns = database.Query("PRAGMA table_info(preferences)");
+    if (columns.empty()) {
+        if (lostItsSaves || !database.Query("SELECT 1 FROM sqlite_master").empty()) {
+            throw DatabaseError("it has lost the saves that it held", true);
+        }
+    } else if (!HasTheSchemasLayout(columns)) {
+        throw DatabaseError("its table of preferences has another layout", true);
+    }
     database.ExecuteScript(kSchema);
+    _isKept = fs::exists(KeptMark());
+    return database;
+}
 
+void SaveFile::Read(Database& database) {
     _plain = {};
     _obscured = {};
     for (const SqlRow& row : database.Query("SELECT obscured, key, entry FROM preferences")) {
@@ -83,7 +162,71 @@ void SaveFile::Load(const fs::path& file) {
         const std::optional<std::string> text = isObscured ? Reveal(key, row.Text(2)) : row.Text(2);
         (isObscured ? _obscured : _plain)._entries[key] = text ? ReadEntry(*text) : std::nullopt;
     }
-    _database = std::move(database);
+}
+
+void SaveFile::ReadWhatRemains() {
+    if (!fs::exists(File())) {
+        return;
+    }
+    try {
+        Database database = Database::ReadOnly(File());
+        if (database.Query("PRAGMA integrity_check(1)").at(0).Text(0) != "ok") {
+            throw DatabaseError("it failed the integrity check", true);
+        }
+        if (!database.Query("PRAGMA table_info(preferences)").empty()) {
+            Read(database);
+        }
+        Log::Info("The save file has been read, and the game goes on from it.");
+    } catch (const DatabaseError& error) {
+        _plain = {};
+        _obscured = {};
+        _mayConnect = false;
+        Log::Error(fmt::format("The save file cannot be read either ({}). The game goes on without it.", error.what()));
+    }
+}
+
+fs::path SaveFile::SetAside() {
+    const fs::path file = File();
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fs::path(file).replace_extension(fmt::format("damaged-{}.db", number));
+    }
+    // The log holds the latest commits. It goes first, so that it can never be applied to the fresh file.
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(WithSuffix(file, suffix))) {
+            fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
+        }
+    }
+    // What the fresh file will hold is all that the mark stands for.
+    std::error_code error;
+    fs::remove(KeptMark(), error);
+    _isKept = false;
+    return aside;
+}
+
+bool SaveFile::Reconnect() {
+    if (!_mayConnect) {
+        return false;
+    }
+    try {
+        MakePrivateDirectory(_directory);
+        if (!_lock) {
+            _lock.emplace(_directory);
+        }
+        _database = Connect();
+        return true;
+    } catch (const DatabaseError& error) {
+        // Damage found now is left as it is: the stores hold this run alone, and the player knows it is not kept.
+        _mayConnect = !error.IsDamage();
+        Fail(error.Fault(), error.what());
+    } catch (const std::system_error& error) {
+        Fail(WriteFaultOf(error.code().value()), error.what());
+    } catch (const std::runtime_error& error) {
+        // Another instance claimed the directory meanwhile.
+        _mayConnect = false;
+        Fail(WriteFault::Other, error.what());
+    }
+    return false;
 }
 
 void SaveFile::Save(const Preferences& store) {
@@ -102,26 +245,44 @@ void SaveFile::Save(const Preferences& store) {
 
 bool SaveFile::Commit() {
     SaveFile& save = Current();
-    if (!save._database || (save._plain._unsavedKeys.empty() && save._obscured._unsavedKeys.empty())) {
+    if (save._directory.empty()) {
         return true;
     }
-    try {
-        save._database->Transaction([&save] {
-            save.Save(save._plain);
-            save.Save(save._obscured);
-        });
-    } catch (const DatabaseError& error) {
-        if (!std::exchange(save._retryAt, Time::UnscaledNow() + kRetrySeconds)) {
-            Log::Error(fmt::format("Saving failed and will be tried again: {}", error.what()));
-        }
+    if (!save._database && !save.Reconnect()) {
         return false;
     }
-    save._plain._unsavedKeys.clear();
-    save._obscured._unsavedKeys.clear();
-    if (std::exchange(save._retryAt, std::nullopt)) {
+    if (!save._plain._unsavedKeys.empty() || !save._obscured._unsavedKeys.empty()) {
+        try {
+            save._database->Transaction([&save] {
+                save.Save(save._plain);
+                save.Save(save._obscured);
+            });
+        } catch (const DatabaseError& error) {
+            save.Fail(error.Fault(), error.what());
+            return false;
+        }
+        save._plain._unsavedKeys.clear();
+        save._obscured._unsavedKeys.clear();
+        if (!save._isKept && MakePrivateFile(save.KeptMark())) {
+            MakeDurable(save.KeptMark());
+            save._isKept = true;
+        }
+    }
+    save._retryAt.reset();
+    if (std::exchange(save._fault, std::nullopt)) {
         Log::Info("Saving works again.");
+        save._faultChanged.RaiseGuarded();
     }
     return true;
+}
+
+void SaveFile::Fail(WriteFault fault, std::string_view reason) {
+    _retryAt = Time::UnscaledNow() + kRetrySeconds;
+    if (!_fault) {
+        _fault = fault;
+        Log::Error(fmt::format("Saving failed and will be tried again: {}", reason));
+        _faultChanged.RaiseGuarded();
+    }
 }
 
 void SaveFile::CommitWhenDue() {

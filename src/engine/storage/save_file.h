@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/storage/database.h"
 #include "engine/storage/directory_lock.h"
@@ -16,29 +17,56 @@ namespace quendrix::engine {
 class SaveFile final : public Tracked {
 public:
     static constexpr std::string_view kFileName = "save.db";
+    /// Made beside the file once it has held a commit: an empty save.db beside it has lost what it held.
+    static constexpr std::string_view kKeptName = "save.kept";
 
     /// Claims the directory, making it if need be, and replaces the stores' contents with the file's. A damaged file
     /// is renamed and a fresh one begun; the result is then its new name.
-    /// Throws std::runtime_error when the directory is in use or the file cannot be opened.
+    ///
+    /// A directory or file that cannot be written does not stop the game: the stores hold what could be read, `Fault`
+    /// says why, and the file is tried again later. Throws std::runtime_error only when another process holds the
+    /// directory.
     static std::optional<std::filesystem::path> Open(const std::filesystem::path& directory);
 
     /// Makes all writes so far durable now. On failure the file keeps its old state, the error is logged and the
-    /// writes are tried again later.
+    /// writes are tried again later. True also when no file was ever asked for.
     static bool Commit();
+
+    /// Why the writes cannot reach the file for now; none while they do.
+    static std::optional<WriteFault> Fault();
+    /// Raised when saving starts to fail, and when it works again.
+    static Event<>& FaultChanged();
 
 private:
     friend class Preferences;
 
     static SaveFile& Current();
 
-    void Load(const std::filesystem::path& file);
+    std::filesystem::path File() const { return _directory / kFileName; }
+    std::filesystem::path KeptMark() const { return _directory / kKeptName; }
+
+    /// Opens the file for writing and checks it. Throws DatabaseError.
+    Database Connect();
+    void Read(Database& database);
+    /// After a failure to write at start: whatever the file holds, read-only, and whether it may be written later.
+    void ReadWhatRemains();
+    std::filesystem::path SetAside();
+    /// Tries again to open the directory and the file for writing.
+    bool Reconnect();
     void Save(const Preferences& store);
+    void Fail(WriteFault fault, std::string_view reason);
     void CommitWhenDue();
 
     Preferences _plain;
     Preferences _obscured;
+    std::filesystem::path _directory;
     std::optional<DirectoryLock> _lock;
     std::optional<Database> _database;
+    /// False for a file that holds what could not be read: writing to it would mix two games.
+    bool _mayConnect = true;
+    bool _isKept = false;
+    std::optional<WriteFault> _fault;
+    Event<> _faultChanged;
     /// After a failed commit: the real time of the next attempt.
     std::optional<double> _retryAt;
 };

@@ -20,6 +20,7 @@ struct ClientSettings {
     /// Without a slash at its end.
     std::string baseUrl;
     int gameId = 0;
+    /// For the stand-in server that the game starts, one made for that start.
     std::string secretKey;
     /// The first half of the payload key.
     std::string keyPrefix;

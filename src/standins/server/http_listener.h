@@ -15,11 +15,12 @@ namespace quendrix::standins {
 /// Serves the stand-in over HTTP on a free loopback port, from threads of its own, for as long as it lives.
 class HttpListener {
 public:
-    /// Throws std::runtime_error when no port can be had.
-    explicit HttpListener(const std::shared_ptr<StandInServer>& server);
+    /// Only requests below `root`, such as "/a1b2", are served; any other program on the machine can find the port,
+    /// but not a root that it was never told. Throws std::runtime_error when no port can be had.
+    explicit HttpListener(const std::shared_ptr<StandInServer>& server, std::string root = "");
     ~HttpListener();
 
-    /// "http://127.0.0.1:40123"
+    /// "http://127.0.0.1:40123/a1b2"
     const std::string& Url() const { return _url; }
 
 private:

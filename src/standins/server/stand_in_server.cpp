@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
+#include "engine/core/log.h"
+#include "engine/storage/private_files.h"
 #include "engine/values/strings.h"
 #include "gm_client/wire/zan_gm_helper.h"
 #include "gm_client/wire/zan_gm_security.h"
@@ -17,16 +19,39 @@ using Method = engine::HttpRequest::Method;
 
 constexpr int kInternalError = 500;
 
-engine::Database OpenDatabase(const std::filesystem::path& file) {
-    try {
-        engine::Database database = file.empty() ? engine::Database() : engine::Database(file);
-        database.ExecuteScript(
-            "CREATE TABLE IF NOT EXISTS players ("
-            "id INTEGER PRIMARY KEY, device_id TEXT NOT NULL UNIQUE, country TEXT NOT NULL)");
-        return database;
-    } catch (const engine::DatabaseError& error) {
-        throw std::runtime_error(fmt::format("The stand-in server cannot use {}: {}", file.string(), error.what()));
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS players ("
+    "id INTEGER PRIMARY KEY, device_id TEXT NOT NULL UNIQUE, country TEXT NOT NULL)";
+
+/// A file that cannot be used, on a full or read-only disk, leaves the server's state in memory for this run.
+engine::Database OpenDatabase(const std::filesystem::path& file, bool& isInMemory) {
+    isInMemory = true;
+    if (!file.empty()) {
+        try {
+            engine::MakePrivateFile(file);
+            for (const char* suffix : {"-wal", "-shm"}) {
+                engine::KeepPrivate(file.string() + suffix);
+            }
+            engine::Database database(file);
+            database.ExecuteScript(kSchema);
+            isInMemory = false;
+            return database;
+        } catch (const engine::DatabaseError& error) {
+            engine::Log::Warning(fmt::format("The stand-in server cannot write {} ({}); it keeps this run in memory",
+                                             file.string(), error.what()));
+        }
+        try {
+            engine::Database copy = engine::Database::CopyInMemory(file);
+            copy.ExecuteScript(kSchema);
+            return copy;
+        } catch (const engine::DatabaseError& error) {
+            engine::Log::Warning(
+                fmt::format("The stand-in server cannot read {} either ({})", file.string(), error.what()));
+        }
     }
+    engine::Database database;
+    database.ExecuteScript(kSchema);
+    return database;
 }
 
 engine::DateTime ToDateTime(engine::UtcTime time) {
@@ -60,7 +85,7 @@ StandInServer::StandInServer(gm_client::ClientSettings client, ServerSettings se
     : _client(std::move(client)),
       _settings(std::move(settings)),
       _clock(std::move(clock)),
-      _database(OpenDatabase(databaseFile)) {
+      _database(OpenDatabase(databaseFile, _isInMemory)) {
     OnOpen(Method::Post, "/tracker/initialize", [this](Call& call) { return Initialize(call); });
     OnOpen(Method::Get, "/getServerTime", [](Call& call) {
         return Json::Object{{"timestamp", std::to_string(call.now.UnixMilliseconds())}};
@@ -111,7 +136,17 @@ Json StandInServer::Dispatch(const engine::HttpRequest& request) {
     }
     Call call{engine::HttpForm::Decode(request.body), _database, ToDateTime(_clock->UtcNow())};
     Json body;
-    _database.Transaction([&] { body = route->second(call); });
+    try {
+        _database.Transaction([&] { body = route->second(call); });
+    } catch (const engine::DatabaseError& error) {
+        if (error.IsDamage() || _isInMemory) {
+            throw;
+        }
+        // The disk has filled up or turned read-only: the rest of the run goes on in memory from the last commit.
+        _database = _database.CopyInMemory();
+        _isInMemory = true;
+        _database.Transaction([&] { body = route->second(call); });
+    }
     return body;
 }
 

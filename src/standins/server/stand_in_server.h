@@ -28,7 +28,7 @@ public:
     /// Adds members to the reply of a handshake, whose player and key the call has.
     using StartupHook = std::function<void(Call& call, engine::Json::Object& reply)>;
 
-    /// Without a database file, its state ends with it.
+    /// Without a database file, or with one that a full or read-only disk will not let it use, its state ends with it.
     StandInServer(gm_client::ClientSettings client, ServerSettings settings, std::shared_ptr<engine::Clock> clock,
                   const std::filesystem::path& databaseFile = {});
 
@@ -53,6 +53,7 @@ private:
     gm_client::ClientSettings _client;
     ServerSettings _settings;
     std::shared_ptr<engine::Clock> _clock;
+    bool _isInMemory = true;
     engine::Database _database;
     std::map<std::pair<engine::HttpRequest::Method, std::string>, Handler> _routes;
     std::vector<StartupHook> _startupHooks;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/state.h"
+#include "engine/storage/private_files.h"
 #include "engine/values/date_time.h"
 
 namespace quendrix::standins {
@@ -11,6 +12,9 @@ using engine::Json;
 
 EventJournal::EventJournal(const std::filesystem::path& directory, std::size_t maxBytes)
     : _file(directory.empty() ? directory : directory / kFileName), _maxBytes(maxBytes) {
+    if (!_file.empty()) {
+        engine::MakePrivateFile(_file);
+    }
     std::ifstream file(_file);
     for (std::string line; std::getline(file, line);) {
         if (file.eof()) {

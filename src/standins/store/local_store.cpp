@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/scene/template.h"
+#include "engine/storage/private_files.h"
 #include "engine/text/localization.h"
 #include "standins/dialogs/choice_dialog.h"
 #include "standins/store/receipts.h"
@@ -46,6 +47,7 @@ void LocalStore::Load() {
     if (_file.empty() || !std::filesystem::exists(_file)) {
         return;
     }
+    engine::KeepPrivate(_file);
     std::ifstream file(_file);
     const std::optional<Json> saved = Json::TryParse(std::string(std::istreambuf_iterator<char>(file), {}));
     if (!saved || !saved->IsObject()) {
@@ -75,6 +77,7 @@ void LocalStore::Save() const {
     const Json saved = Json::Object{{"transactionCount", _transactionCount}, {"purchases", std::move(purchases)}};
     std::filesystem::path fresh = _file;
     fresh += ".new";
+    engine::MakePrivateFile(fresh);
     {
         std::ofstream file(fresh, std::ios::trunc);
         file << saved.ToIndentedString() << '\n';

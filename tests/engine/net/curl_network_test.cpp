@@ -1,6 +1,7 @@
 #include "engine/net/curl_network.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +29,24 @@ public:
 
     void Listen() const { listen(_listener, 4); }
     void Reply(std::string_view bytes) const { send(_connection, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Ends the connection, so that the next request is taken from a new one.
+    void HangUp() {
+        close(std::exchange(_connection, -1));
+        request.clear();
+    }
+    /// Sends a body of `size` bytes as fast as the client takes it, until the call is done.
+    bool Stream(std::size_t size, const HttpCall& call) {
+        const std::string chunk(64 << 10, '{');
+        std::size_t sent = 0;
+        return Await([&] {
+            for (ssize_t count = 1; count > 0 && sent < size;) {
+                count =
+                    send(_connection, chunk.data(), std::min(chunk.size(), size - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+                sent += std::max<ssize_t>(count, 0);
+            }
+            return call.IsDone();
+        });
+    }
 
     /// Takes in what has arrived; returns whether the request so far ends like this.
     bool Received(std::string_view ending) {
@@ -78,6 +97,75 @@ TEST_F(CurlNetworkTest, PostsALargeFormWholeAndTellsAnErrorStatusFromATransportE
               std::tuple(503, "busy", TransportError::None));
     EXPECT_EQ(response.Header("Content-Type"), "text/plain");
     EXPECT_FALSE(response.Succeeded());
+}
+
+TEST_F(CurlNetworkTest, AReplyBeyondTheLimitFailsAsItArrives) {
+    Listen();
+    for (const char* head : {"HTTP/1.1 200 OK\r\nContent-Length: 999999999999\r\n\r\n", "HTTP/1.1 200 OK\r\n\r\n"}) {
+        SCOPED_TRACE(head);
+        const auto call = network.Send(HttpRequest::Get("http://" + host));
+        ASSERT_TRUE(Await([&] { return Received("\r\n\r\n"); }));
+        Reply(head);
+        // Nor does the body ever end, so only a client that stops reading finishes the call.
+        ASSERT_TRUE(Stream(std::numeric_limits<std::size_t>::max(), *call));
+        EXPECT_EQ(call->Response().transportError, TransportError::TooLarge);
+        HangUp();
+    }
+    const auto call = network.Send(HttpRequest::Get("http://" + host));
+    ASSERT_TRUE(Await([&] { return Received("\r\n\r\n"); }));
+    Reply(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", kMaxReplyBytes));
+    ASSERT_TRUE(Stream(kMaxReplyBytes, *call));
+    EXPECT_EQ(call->Response().body.size(), kMaxReplyBytes);
+}
+
+/// The body carries what only its server may see, wherever the server's reply sends it.
+TEST_F(CurlNetworkTest, ARequestWithABodyIsRedirectedOnlyWithinItsOrigin) {
+    Listen();
+    const int elsewhere = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_TRUE(bind(elsewhere, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                getsockname(elsewhere, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+                listen(elsewhere, 4) == 0);
+    const std::string other = fmt::format("http://127.0.0.1:{}/take", ntohs(address.sin_port));
+    const auto redirect = [&](const std::string& location) {
+        return fmt::format("HTTP/1.1 307 Moved\r\nLocation: {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n",
+                           location);
+    };
+    HttpForm form;
+    form.AddField("secretKey", "s");
+
+    for (const std::string& location : {other, "//localhost" + host.substr(host.find(':')) + "/tracker"}) {
+        SCOPED_TRACE(location);
+        const auto call = network.Send(HttpRequest::Post("http://" + host + "/tracker", form));
+        ASSERT_TRUE(Await([&] { return Received("secretKey=s"); }));
+        Reply(redirect(location));
+        ASSERT_TRUE(Await([&] { return call->IsDone(); }));
+        EXPECT_EQ(call->Response().transportError, TransportError::Redirected);
+        HangUp();
+    }
+    const auto onward = [&] { return Await([&] { return Received("secretKey=s"); }); };
+    const auto within = network.Send(HttpRequest::Post("http://" + host + "/tracker", form));
+    ASSERT_TRUE(onward());
+    Reply(redirect("/tracker/again"));
+    HangUp();
+    ASSERT_TRUE(onward());
+    EXPECT_THAT(request, testing::StartsWith("POST /tracker/again "));
+    Reply("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+    ASSERT_TRUE(Await([&] { return within->IsDone(); }));
+    EXPECT_EQ(within->Response().body, "{}");
+    HangUp();
+    EXPECT_LT(accept(elsewhere, nullptr, nullptr), 0) << "nothing went elsewhere";
+
+    // A plain fetch carries nothing of the sort, and may go anywhere.
+    const auto fetch = network.Send(HttpRequest::Get("http://" + host + "/picture"));
+    ASSERT_TRUE(Await([&] { return Received("\r\n\r\n"); }));
+    Reply(redirect(other));
+    int arrived = -1;
+    EXPECT_TRUE(Await([&] { return (arrived = accept(elsewhere, nullptr, nullptr)) >= 0; }));
+    fetch->Cancel();
+    close(arrived);
+    close(elsewhere);
 }
 
 TEST_F(CurlNetworkTest, ReportsRefusalsTimeOutsAndForeignProtocols) {

@@ -5,10 +5,13 @@
 #include <random>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/engine_test.h"
+#include "support/failing_writes.h"
+#include "support/scratch_disk.h"
 #include "support/test_paths.h"
 
 namespace quendrix::engine {
@@ -43,7 +46,7 @@ std::string Contents(const fs::path& file) {
 
 class SaveFileTest : public support::EngineTest {
 public:
-    fs::path Directory() const { return _directory.Path() / "saves"; }
+    virtual fs::path Directory() const { return _directory.Path() / "saves"; }
     fs::path File() const { return Directory() / SaveFile::kFileName; }
 
     void Reopen() {
@@ -143,6 +146,84 @@ TEST_F(SaveFileTest, EachDamagedFileIsSetAsideUntouched) {
     }
 }
 
+TEST_F(SaveFileTest, AFileThatLostWhatItHeldIsSetAsideLikeOtherDamage) {
+    const std::vector<std::pair<const char*, std::function<void()>>> damages{
+        {"emptied", [&] { fs::resize_file(File(), 0); }},
+        {"emptied with its log",
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 std::ofstream(File().string() + suffix, std::ios::trunc);
+             }
+         }},
+        {"with a table of another layout",
+         [&] {
+             Database(File()).ExecuteScript(
+                 "DROP TABLE preferences; CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT)");
+         }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        Reopen();
+        Preferences::Plain().Set("coins", 23400);
+        Restart();
+        apply();
+        const std::string damaged = Contents(File());
+
+        const std::optional<fs::path> aside = SaveFile::Open(Directory());
+        ASSERT_TRUE(aside) << damage;
+        EXPECT_TRUE(Contents(*aside) == damaged) << damage;
+        EXPECT_THAT(Logged(LogChannel::Error).back(), HasSubstr(aside->string()));
+        EXPECT_FALSE(Preferences::Plain().HasKey("coins")) << damage;
+        EXPECT_EQ(SaveFile::Fault(), std::nullopt) << damage;
+
+        Preferences::Plain().Set("coins", 1);
+        Reopen();
+        EXPECT_EQ(Preferences::Plain().GetInt("coins"), 1) << damage << ": the new save works";
+    }
+}
+
+TEST_F(SaveFileTest, TheEmptyFileOfAFirstStartThatCouldNotWriteBeginsAfreshInSilence) {
+    {
+        const FullDisk full;
+        EXPECT_EQ(SaveFile::Open(Directory()), std::nullopt);
+        EXPECT_EQ(SaveFile::Fault(), WriteFault::NoSpace);
+        Preferences::Plain().Set("coins", 5);
+        RunFrames();
+        Restart();
+    }
+    ASSERT_EQ(fs::file_size(File()), 0U);
+
+    const std::size_t errors = Logged(LogChannel::Error).size();
+    EXPECT_EQ(SaveFile::Open(Directory()), std::nullopt);
+    EXPECT_EQ(SaveFile::Fault(), std::nullopt);
+    EXPECT_EQ(Logged(LogChannel::Error).size(), errors);
+    EXPECT_FALSE(fs::exists(Directory() / "save.damaged-1.db"));
+}
+
+TEST_F(SaveFileTest, AWriteFaultIsToldOnceWithItsReasonAndAgainWhenSavingWorks) {
+    const std::vector<std::pair<int, WriteFault>> faults{
+        {ENOSPC, WriteFault::NoSpace}, {EROFS, WriteFault::NoPermission}, {EIO, WriteFault::Other}};
+    for (const auto& [error, fault] : faults) {
+        Reopen();
+        int told = 0;
+        SaveFile::FaultChanged().Subscribe(this, [&] { ++told; });
+        Preferences::Plain().Set("a", 1);
+        RunFrames();
+        {
+            const support::FailingWrites failing(error);
+            Preferences::Plain().Set("a", 2);
+            RunFor(10);
+            EXPECT_EQ(SaveFile::Fault(), fault) << std::strerror(error);
+            EXPECT_FALSE(SaveFile::Commit());
+            EXPECT_EQ(told, 1);
+        }
+        EXPECT_THAT(Durable(), ElementsAre("a=int32:1"));
+        RunFor(3);
+        EXPECT_EQ(SaveFile::Fault(), std::nullopt);
+        EXPECT_EQ(told, 2);
+        EXPECT_THAT(Durable(), ElementsAre("a=int32:2"));
+    }
+}
+
 TEST_F(SaveFileTest, AFailedWriteKeepsTheOldStateIsLoggedOnceAndIsTriedAgain) {
     SaveFile::Open(Directory());
     Preferences::Plain().Set("a", 1);
@@ -174,6 +255,114 @@ TEST_F(SaveFileTest, ASecondInstanceIsRefused) {
     Restart();
     const DirectoryLock first(Directory());
     EXPECT_THROW(SaveFile::Open(Directory()), std::runtime_error);
+}
+
+/// The disk under the save directory is a small one of the test's own.
+class SaveFileOnScratchDiskTest : public SaveFileTest {
+public:
+    void SetUp() override {
+        if (const auto reason = support::ScratchDisk::Unavailable()) {
+            GTEST_SKIP() << "A full or read-only disk cannot be made here: " << *reason;
+        }
+        _disk.emplace(Directory().parent_path());
+    }
+
+    fs::path Directory() const override { return SaveFileTest::Directory().parent_path() / "disk" / "saves"; }
+    support::ScratchDisk& Disk() { return *_disk; }
+
+private:
+    std::optional<support::ScratchDisk> _disk;
+};
+
+TEST_F(SaveFileOnScratchDiskTest, ADiskThatCannotBeWrittenAtStartLetsTheGamePlayOnWhatItHeld) {
+    struct Case {
+        const char* disk;
+        bool heldASave;
+        WriteFault fault;
+        std::function<void(support::ScratchDisk&, bool)> set;
+    };
+    const std::vector<Case> cases{
+        {"full", true, WriteFault::NoSpace, [](auto& disk, bool on) { on ? disk.Fill() : disk.Free(); }},
+        {"read-only", true, WriteFault::NoPermission, [](auto& disk, bool on) { disk.SetReadOnly(on); }},
+        {"read-only, with no folder yet", false, WriteFault::NoPermission,
+         [](auto& disk, bool on) { disk.SetReadOnly(on); }},
+    };
+    for (const Case& test : cases) {
+        fs::remove_all(Directory());
+        if (test.heldASave) {
+            SaveFile::Open(Directory());
+            Preferences::Obscured().Set("coins", 23400);
+            Restart();
+        }
+        test.set(Disk(), true);
+
+        EXPECT_EQ(SaveFile::Open(Directory()), std::nullopt) << test.disk;
+        EXPECT_EQ(SaveFile::Fault(), test.fault) << test.disk;
+        EXPECT_EQ(Preferences::Obscured().GetInt("coins"), test.heldASave ? 23400 : 0) << test.disk;
+        Preferences::Obscured().Set("coins", 23500);
+        RunFor(3);
+        EXPECT_FALSE(SaveFile::Commit()) << test.disk << ": nothing failed is reported as done";
+
+        test.set(Disk(), false);
+        RunFor(3);
+        EXPECT_EQ(SaveFile::Fault(), std::nullopt) << test.disk;
+        Reopen();
+        EXPECT_EQ(Preferences::Obscured().GetInt("coins"), 23500) << test.disk;
+        Restart();
+    }
+}
+
+TEST_F(SaveFileOnScratchDiskTest, ADamagedSaveOnAReadOnlyDiskIsLeftAsItIsForAStartThatCanSetItAside) {
+    SaveFile::Open(Directory());
+    Preferences::Plain().Set("coins", 23400);
+    Restart();
+    fs::resize_file(File(), 0);
+    Disk().SetReadOnly(true);
+
+    EXPECT_EQ(SaveFile::Open(Directory()), std::nullopt);
+    EXPECT_EQ(SaveFile::Fault(), WriteFault::NoPermission);
+    Disk().SetReadOnly(false);
+    Preferences::Plain().Set("coins", 1);
+    RunFor(3);
+    EXPECT_FALSE(SaveFile::Commit()) << "a damaged file is never written over";
+    EXPECT_EQ(fs::file_size(File()), 0U);
+
+    Restart();
+    EXPECT_TRUE(SaveFile::Open(Directory()));
+}
+
+TEST_F(SaveFileOnScratchDiskTest, ADiskThatFillsUpWhileTheGameRunsIsToldAndTriedAgain) {
+    SaveFile::Open(Directory());
+    Preferences::Plain().SetString("a", "1");
+    RunFrames();
+    Disk().Fill();
+    Preferences::Plain().SetString("a", std::string(1 << 20, 'x'));
+    RunFor(3);
+    EXPECT_EQ(SaveFile::Fault(), WriteFault::NoSpace);
+    EXPECT_THAT(Durable(), ElementsAre("a=string:1"));
+
+    Disk().Free();
+    Preferences::Plain().SetString("a", "2");
+    RunFor(3);
+    EXPECT_EQ(SaveFile::Fault(), std::nullopt);
+    EXPECT_THAT(Durable(), ElementsAre("a=string:2"));
+}
+
+TEST_F(SaveFileTest, TheFolderIsTheOwnersAloneAndSoAreItsFiles) {
+    SaveFile::Open(Directory());
+    Preferences::Plain().Set("a", 1);
+    RunFrames();
+    EXPECT_EQ(fs::status(Directory()).permissions(), fs::perms(0700));
+    EXPECT_TRUE(fs::exists(Directory() / SaveFile::kKeptName));
+    for (const fs::directory_entry& entry : fs::directory_iterator(Directory())) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms(0600)) << entry.path();
+    }
+
+    // As an earlier version left it.
+    Restart();
+    fs::permissions(File(), fs::perms(0644));
+    SaveFile::Open(Directory());
+    EXPECT_EQ(fs::status(File()).permissions(), fs::perms(0600));
 }
 
 /// Each frame writes its number under many keys of both stores, then reports it as committed.
