@@ -279,10 +279,13 @@ void CurlNetwork::Start(std::shared_ptr<HttpCall> call) {
 }
 
 void CurlNetwork::SetOff() {
-    // Each step of a transfer waits for a call like this one. Were the first to wait for the next frame's poll, a reply
-    // from a server on this machine would take a frame longer to come, and at start-up each frame is a long one.
-    int running = 0;
-    curl_multi_perform(_multi, &running);
+    // Each step of a transfer waits for a call like this one: the first begins to connect, and the second finds a
+    // server on this machine connected and sends the request. Were they left to the next frames' polls, its reply would
+    // take two frames longer to come, and at start-up each frame is a long one.
+    for (int step = 0; step < 2; ++step) {
+        int running = 0;
+        curl_multi_perform(_multi, &running);
+    }
 }
 
 void CurlNetwork::Poll() {
