@@ -1,5 +1,7 @@
 #include "desktop/graphics/resources.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "desktop/graphics/program.h"
@@ -34,6 +36,58 @@ void UploadGray(const Picture& picture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
+/// Where, along one axis of the larger level, the centre of a pixel of the smaller one falls: the first of the two
+/// pixels that it lies between, and the weight of the second, in 256ths.
+struct Tap {
+    int first;
+    int second;
+    int weight;
+};
+
+std::vector<Tap> TapsAlong(int from, int to) {
+    std::vector<Tap> taps;
+    taps.reserve(static_cast<size_t>(to));
+    for (int at = 0; at < to; ++at) {
+        const double position = (at + 0.5) * from / to - 0.5;
+        const double floor = std::floor(position);
+        const int first = std::clamp(static_cast<int>(floor), 0, from - 1);
+        const int weight = position < 0 ? 0 : static_cast<int>((position - floor) * 256);
+        taps.push_back({first, std::min(first + 1, from - 1), weight});
+    }
+    return taps;
+}
+
+/// Between two bytes as a software device filters them, with the rounding that it has.
+int Between(int from, int to, int weight) {
+    return from + (((to - from) * weight + 128) >> 8); // NOLINT(hicpp-signed-bitwise)
+}
+
+/// The next level down of a picture's mipmaps, each pixel filtered from the four around its centre, as the device
+/// would make it.
+Picture NextLevel(const Picture& picture) {
+    Picture level = Picture::Blank(std::max(1, picture.width / 2), std::max(1, picture.height / 2));
+    const std::vector<Tap> across = TapsAlong(picture.width, level.width);
+    const std::vector<Tap> down = TapsAlong(picture.height, level.height);
+    for (int y = 0; y < level.height; ++y) {
+        const uint8_t* above = picture.Row(down[y].first);
+        const uint8_t* below = picture.Row(down[y].second);
+        uint8_t* row = level.Row(y);
+        for (int x = 0; x < level.width; ++x) {
+            const Tap& tap = across[x];
+            const auto left = static_cast<size_t>(tap.first) * 4;
+            const auto right = static_cast<size_t>(tap.second) * 4;
+            for (size_t channel = 0; channel < 4; ++channel) {
+                const int top = Between(above[left + channel], above[right + channel], tap.weight);
+                const int bottom = Between(below[left + channel], below[right + channel], tap.weight);
+                row[static_cast<size_t>(x) * 4 + channel] = static_cast<uint8_t>(Between(top, bottom, down[y].weight));
+            }
+        }
+    }
+    return level;
+}
+
+/// The mipmaps are made here rather than by the device: a software device makes them by drawing, and compiles a
+/// shader for each new kind of size that it meets, which stalls the frame that first shows such a picture.
 void UploadColors(Picture picture) {
     // Otherwise the colour of clear pixels would bleed into the edges when the picture is filtered.
     for (size_t at = 0; at < picture.pixels.size(); at += 4) {
@@ -41,9 +95,15 @@ void UploadColors(Picture picture) {
             picture.pixels[channel] = (picture.pixels[channel] * picture.pixels[at + 3] + 127) / 255;
         }
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
-    UseMipmaps();
+    for (GLint level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.pixels.data());
+        if (picture.width == 1 && picture.height == 1) {
+            break;
+        }
+        picture = NextLevel(picture);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Upload(const engine::Texture& texture) {

@@ -45,6 +45,9 @@ void WarmUp(Graphics& graphics) {
         view.Add({&triangle, &material});
     }
     graphics.Draw({.views = {view}, .lists = {EveryKindOfBatch(sprite, glyphs)}}, surface);
+    // Play draws with no other shader, so the compiler's own tables, some megabytes, can go. A shader built later would
+    // bring them back.
+    glReleaseShaderCompiler();
 }
 
 } // namespace quendrix::desktop

@@ -269,11 +269,23 @@ NetworkReachability CurlNetwork::Reachability() const {
 std::shared_ptr<const Ping> CurlNetwork::StartPing(const std::string& url) {
     auto ping = std::make_shared<Ping>();
     _transfers.push_back(std::make_unique<Transfer>(_multi, ping, url));
+    SetOff();
     return ping;
 }
 
 void CurlNetwork::Start(std::shared_ptr<HttpCall> call) {
     _transfers.push_back(std::make_unique<Transfer>(_multi, std::move(call)));
+    SetOff();
+}
+
+void CurlNetwork::SetOff() {
+    // Each step of a transfer waits for a call like this one: the first begins to connect, and the second finds a
+    // server on this machine connected and sends the request. Were they left to the next frames' polls, its reply would
+    // take two frames longer to come, and at start-up each frame is a long one.
+    for (int step = 0; step < 2; ++step) {
+        int running = 0;
+        curl_multi_perform(_multi, &running);
+    }
 }
 
 void CurlNetwork::Poll() {

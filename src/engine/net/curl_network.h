@@ -23,6 +23,8 @@ private:
     class Transfer;
 
     void Start(std::shared_ptr<HttpCall> call) override;
+    /// Takes the transfers under way as far as they can go without waiting, which sets a new one on its way.
+    void SetOff();
     std::vector<std::unique_ptr<Transfer>> TakeFinished();
 
     bool _serverIsLocal;

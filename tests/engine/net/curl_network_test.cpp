@@ -185,6 +185,17 @@ TEST_F(CurlNetworkTest, ACancelledCallIgnoresItsReply) {
     EXPECT_EQ(call->Response().transportError, TransportError::Cancelled);
 }
 
+TEST_F(CurlNetworkTest, ARequestLeavesAsItIsSentNotAtTheNextFrame) {
+    Listen();
+    network.Send(HttpRequest::Get("http://" + host + "/now"));
+    bool arrived = false;
+    for (int wait = 0; wait < 1000 && !arrived; ++wait) {
+        usleep(1000);
+        arrived = Received("\r\n\r\n");
+    }
+    EXPECT_TRUE(arrived) << "with no frame run, the server has " << request.size() << " bytes";
+}
+
 TEST_F(CurlNetworkTest, ARequestSentWhileQuittingStillLeaves) {
     Listen();
     Application::Quitting().Subscribe(this, [this] { network.Send(HttpRequest::Get("http://" + host)); });

@@ -93,10 +93,11 @@ const Mesh& ModelPart::MeshWithin(float tolerance) const {
 }
 
 std::unique_ptr<Mesh> ModelPart::Merge(float tolerance) const {
-    Geometry merged;
-    PieceMaker pieces;
     // A crowd is many copies of a few shapes.
     std::map<std::pair<const KitShape*, int>, Geometry> built;
+    std::vector<std::pair<const PlacedShape*, const Geometry*>> copies;
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
     for (const PlacedShape& placed : _shapes) {
         if (glm::length(placed.bounds.Size()) < 3 * tolerance) {
             continue;
@@ -106,10 +107,20 @@ std::unique_ptr<Mesh> ModelPart::Merge(float tolerance) const {
         if (isNew) {
             found->second = placed.shape->Build(tolerance / scale);
         }
+        copies.emplace_back(&placed, &found->second);
+        vertexCount += found->second.vertices.size();
+        indexCount += found->second.indices.size();
+    }
+    // The mesh is kept for as long as the model is, so it takes no more room than it fills.
+    Geometry merged;
+    merged.vertices.reserve(vertexCount);
+    merged.indices.reserve(indexCount);
+    PieceMaker pieces;
+    for (const auto& [placed, geometry] : copies) {
         const size_t firstVertex = merged.vertices.size();
         const size_t firstIndex = merged.indices.size();
-        Append(merged, found->second, placed);
-        pieces.Add(merged, firstVertex, firstIndex, placed.hop);
+        Append(merged, *geometry, *placed);
+        pieces.Add(merged, firstVertex, firstIndex, placed->hop);
     }
     return std::make_unique<Mesh>(std::move(merged), pieces.Take());
 }
