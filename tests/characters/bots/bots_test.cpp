@@ -129,6 +129,52 @@ TEST_F(BotsTest, ABallThatComesLooseWithinReachIsTakenRatherThanPushedAlong) {
         "the second catch", [&] { return forward.HasBall(); }, 0.5);
 }
 
+/// A team-mate in the way, who has left the bots and does as the case says: a bot that runs into it shoves it along,
+/// and gets no nearer to the ball or the goal.
+struct InTheWay {
+    const char* name;
+    bool carries;
+    Vec3 mate;
+    Vec3 mateRuns;
+
+    friend void PrintTo(const InTheWay& way, std::ostream* out) { *out << way.name; }
+};
+
+class GivingWay : public BotsTest, public ::testing::WithParamInterface<InTheWay> {};
+
+TEST_P(GivingWay, ABotRunsRoundATeamMateInItsWay) {
+    Begin();
+    CharacterBehaviour& bot = Home(1);
+    CharacterBehaviour& mate = Home(2);
+    BenchAllBut({&bot, &mate});
+    Match().AiController().DismissControl(mate);
+    Put(bot, {0, 0, -10}, kForward);
+    Put(mate, GetParam().mate, -kForward);
+    if (GetParam().carries) {
+        GiveBall(bot);
+    } else {
+        HangBall({0, 0.35F, 0});
+        Match().LockBall(false);
+    }
+    if (GetParam().mateRuns != Vec3(0)) {
+        mate.StartRunning();
+        mate.SetTargetDirection(GetParam().mateRuns);
+    }
+    const Vec3 mateFrom = At(mate);
+
+    WaitFor(
+        "the bot past its team-mate with the ball", [&] { return bot.HasBall() && At(bot).z > mateFrom.z + 1; }, 4);
+    EXPECT_FALSE(mate.HasBall());
+    if (GetParam().mateRuns == Vec3(0)) {
+        EXPECT_LT(glm::distance(At(mate), mateFrom), 0.5F) << "It was pushed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bots, GivingWay,
+                         ::testing::Values(InTheWay{"StandingBetweenItAndALooseBall", false, {0, 0, -5}, Vec3(0)},
+                                           InTheWay{"RunningHeadOnAtItsBall", true, {0, 0, -6}, -kForward}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BotsTest, EachTargetDrawsAnOffsetWellAwayFromIt) {
     Begin();
     AIContext& blackboard = Blackboard(Away(0));

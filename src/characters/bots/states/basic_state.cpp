@@ -16,6 +16,9 @@ using player::GameConfig;
 namespace {
 
 constexpr float kPersonalSpace = 2;
+/// From the bot's middle to the nearest point of a team-mate's body.
+constexpr float kGivingWay = 1.2F;
+constexpr float kHeadOn = 0.05F;
 
 engine::LayerMask StandingCharacters() {
     return engine::LayerMask::Of({"Player"});
@@ -75,6 +78,30 @@ Vec3 BasicState::Spacing() const {
         }
     }
     return away;
+}
+
+void BasicState::RunTowards(const Vec3& direction) const {
+    Vec3 way = engine::WithY(direction, 0);
+    Vec3 sidestep(0);
+    bool blocked = false;
+    for (const engine::Collider* near : engine::Physics::OverlapSphere(Position(), kGivingWay, StandingCharacters())) {
+        const CharacterBehaviour* other = OwnerOf(*near);
+        if (other == nullptr || other == &Agent().GetCharacter() || other->Side() != Agent().GetSide()) {
+            continue;
+        }
+        const Vec3 toOther = engine::Normalized(engine::WithY(other->GetObject().Position() - Position(), 0));
+        if (const float closing = glm::dot(way, toOther); closing > 0) {
+            way -= closing * toOther;
+            blocked = true;
+            // Each of two who meet head on steps to its own right, so they pass.
+            sidestep = glm::cross(engine::kUp, toOther);
+        }
+    }
+    if (!blocked) {
+        Agent().MoveTowards(direction);
+    } else {
+        Agent().MoveTowards(glm::length(way) < kHeadOn ? sidestep : engine::Normalized(way));
+    }
 }
 
 CharacterBehaviour* BasicState::CharacterInTheWay(const Vec3& origin, float radius, const Vec3& direction,
