@@ -81,20 +81,22 @@ Vec3 BasicState::Spacing() const {
 }
 
 void BasicState::RunTowards(const Vec3& direction) const {
+    const CharacterBehaviour& self = Agent().GetCharacter();
     Vec3 way = engine::WithY(direction, 0);
     Vec3 sidestep(0);
     bool blocked = false;
-    for (const engine::Collider* near : engine::Physics::OverlapSphere(Position(), kGivingWay, StandingCharacters())) {
-        const CharacterBehaviour* other = OwnerOf(*near);
-        if (other == nullptr || other == &Agent().GetCharacter() || other->Side() != Agent().GetSide()) {
+    for (const auto& mate : self.Side() == match::Side::Home ? Match().HomePlayers() : Match().AwayPlayers()) {
+        const engine::Collider& body = mate->CharacterCollider();
+        if (mate == &self || !body.IsEnabled() ||
+            glm::distance(body.ClosestPoint(Position()), Position()) > kGivingWay) {
             continue;
         }
-        const Vec3 toOther = engine::Normalized(engine::WithY(other->GetObject().Position() - Position(), 0));
-        if (const float closing = glm::dot(way, toOther); closing > 0) {
-            way -= closing * toOther;
+        const Vec3 toMate = engine::Normalized(engine::WithY(mate->GetObject().Position() - Position(), 0));
+        if (const float closing = glm::dot(way, toMate); closing > 0) {
+            way -= closing * toMate;
             blocked = true;
             // Each of two who meet head on steps to its own right, so they pass.
-            sidestep = glm::cross(engine::kUp, toOther);
+            sidestep = glm::cross(engine::kUp, toMate);
         }
     }
     if (!blocked) {
