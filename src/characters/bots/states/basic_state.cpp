@@ -19,9 +19,15 @@ constexpr float kPersonalSpace = 2;
 /// From the bot's middle to the nearest point of a team-mate's body.
 constexpr float kGivingWay = 1.2F;
 constexpr float kHeadOn = 0.05F;
+/// About a body's width, beyond the team-mate: what a bot needs to get round it.
+constexpr float kWallRoom = 0.5F;
 
 engine::LayerMask StandingCharacters() {
     return engine::LayerMask::Of({"Player"});
+}
+
+engine::LayerMask Walls() {
+    return engine::LayerMask::Of({"BallBoundaries"});
 }
 
 CharacterBehaviour* OwnerOf(const engine::Collider& collider) {
@@ -101,8 +107,20 @@ void BasicState::RunTowards(const Vec3& direction) const {
     }
     if (!blocked) {
         Agent().MoveTowards(direction);
+        return;
+    }
+    // A way round that runs into a wall is none: the other side, or at worst the push, still gets somewhere.
+    const auto open = [this](const Vec3& heading) {
+        return !engine::Physics::Raycast(Position() + engine::kUp, heading, kGivingWay + kWallRoom, Walls())
+                    .has_value();
+    };
+    const Vec3 round = glm::length(way) < kHeadOn ? sidestep : engine::Normalized(way);
+    if (open(round)) {
+        Agent().MoveTowards(round);
+    } else if (open(-round)) {
+        Agent().MoveTowards(-round);
     } else {
-        Agent().MoveTowards(glm::length(way) < kHeadOn ? sidestep : engine::Normalized(way));
+        Agent().MoveTowards(direction);
     }
 }
 
