@@ -72,22 +72,28 @@ Figures Print(const Series& series, const std::vector<MatchReport>& reports, int
 
 bool IsBalanced(const std::map<std::string_view, Figures>& figures) {
     const Figures& first = figures.at("first");
-    const auto endsByGoal = [](const auto& series) {
-        return series.first == "overtime" || series.second.won + series.second.lost >= 0.8F;
-    };
-    const std::pair<bool, const char*> aims[]{
-        {std::ranges::all_of(figures, endsByGoal),
-         "in every series of full length, at least 80% of the matches end by a goal"},
-        {first.won >= 0.7F, "the script wins at least 70% of first matches"},
-        {first.withRagdoll >= 0.9F, "a ragdoll flies in at least 90% of first matches"},
-        {figures.at("hardest").won <= first.won - 0.2F, "it wins at least 20 points fewer against the hardest bots"},
-        {figures.at("hands-off").lost > 0, "with no input, the away side can win"},
+    const Figures& hardest = figures.at("hardest");
+    float leastByGoal = 1;
+    for (const auto& [name, series] : figures) {
+        if (name != "overtime") {
+            leastByGoal = std::min(leastByGoal, series.won + series.lost);
+        }
+    }
+    const auto share = [](float part) { return fmt::format("{:.1f}%", 100 * part); };
+    const std::tuple<bool, const char*, std::string> aims[]{
+        {leastByGoal >= 0.8F, "in every series of full length, at least 80% of the matches end by a goal",
+         share(leastByGoal)},
+        {first.won >= 0.7F, "the script wins at least 70% of first matches", share(first.won)},
+        {first.withRagdoll >= 0.9F, "a ragdoll flies in at least 90% of first matches", share(first.withRagdoll)},
+        {hardest.won <= first.won - 0.2F, "it wins at least 20 points fewer against the hardest bots",
+         fmt::format("{} of them", share(hardest.won))},
+        {figures.at("hands-off").lost > 0, "with no input, the away side can win", share(figures.at("hands-off").lost)},
     };
     fmt::print("\n");
-    for (const auto& [met, aim] : aims) {
-        fmt::print("{:<7}{}\n", met ? "ok" : "BROKEN", aim);
+    for (const auto& [met, aim, measured] : aims) {
+        fmt::print("{:<7}{} ({})\n", met ? "ok" : "BROKEN", aim, measured);
     }
-    return std::ranges::all_of(aims, [](const auto& aim) { return aim.first; });
+    return std::ranges::all_of(aims, [](const auto& aim) { return std::get<0>(aim); });
 }
 
 bool Run(const Plan& plan) {

@@ -64,11 +64,6 @@ void BoidAgent::PrepareToPlay() {
     Character().ClearSlideTackle();
 }
 
-void BoidAgent::RecoverFromTackle() {
-    Character().DefaultRecoveredFromTackleInternalHandler();
-    BotAgent::RecoverFromTackle();
-}
-
 void BoidAgent::Tick(float deltaTime) {
     if (!_matchStarted) {
         return;

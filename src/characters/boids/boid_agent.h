@@ -31,7 +31,6 @@ public:
 private:
     void StartMatch();
     void PrepareToPlay();
-    void RecoverFromTackle() override;
 
     void Think();
     void CheckBall(const match::BallBehaviour* ball);

@@ -44,7 +44,9 @@ protected:
 
     virtual void OnMatchEnded(const match::MatchStatistics& statistics);
     virtual bool HandleTackle(bool sliding);
-    /// The time on the ground is over: the ragdoll gives way to the get-up clip.
+    /// The time on the ground is over: the ragdoll gives way to the get-up clip. The body gets up where the ragdoll
+    /// lies, away from the character, which stays off the players' layer and without its triggers until it joins the
+    /// body in `OnGetUpDone`: one that was run into meanwhile would drag the body along, through a wall as well.
     virtual void RecoverFromTackle();
     virtual void OnGetUpDone();
 

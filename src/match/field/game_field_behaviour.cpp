@@ -2,6 +2,7 @@
 
 #include "characters/body/ragdoll_helper.h"
 #include "characters/boids/ai_brain.h"
+#include "characters/character_behaviour.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -23,6 +24,35 @@ using foundation::CoroutineController;
 using player::GameConfig;
 
 constexpr std::string_view kScaleDownKey = "ScaleDownCoroutine";
+/// The room that a moving wall leaves a body, for what moves between this frame's look and the next physics step.
+constexpr float kWallClearance = 0.1F;
+
+bool Overlap(const engine::Bounds& one, const engine::Bounds& other) {
+    return glm::all(glm::lessThanEqual(one.min, other.max)) && glm::all(glm::lessThanEqual(other.min, one.max));
+}
+
+/// Of every solid collider, switched on or not: a ragdoll's bones have theirs switched off until it falls, and follow
+/// the pose all the same.
+void AddBodies(const engine::Object& holder, std::vector<engine::Bounds>& bodies) {
+    const engine::LayerMask bodyLayers = engine::LayerMask::Of({"Player", "Ball", "Ragdoll"});
+    for (const engine::Collider* collider : holder.GetComponentsInChildren<engine::Collider>()) {
+        if (!collider->IsTrigger() && bodyLayers.Contains(collider->GetObject().Layer())) {
+            const engine::Bounds box = collider->Bounds();
+            bodies.push_back({box.min - kWallClearance, box.max + kWallClearance});
+        }
+    }
+}
+
+/// Everything solid below the field is scaled about its origin, and the walls are boxes along the axes, so as the
+/// scale changes by `ratio` each wall sweeps the box that holds it where it is and where it goes, however far that is.
+bool SweepsOverABody(const std::vector<engine::Bounds>& walls, const std::vector<engine::Bounds>& bodies,
+                     const Vec3& pivot, float ratio) {
+    return std::ranges::any_of(walls, [&](engine::Bounds swept) {
+        swept.Encapsulate(pivot + (swept.min - pivot) * ratio);
+        swept.Encapsulate(pivot + (swept.max - pivot) * ratio);
+        return std::ranges::any_of(bodies, [&](const engine::Bounds& body) { return Overlap(swept, body); });
+    });
+}
 
 struct FieldEvents {
     engine::Event<> scaleStarted;
@@ -210,18 +240,63 @@ void GameFieldBehaviour::CreateBackWalls() {
 
 engine::Routine GameFieldBehaviour::ScaleDown(float duration, float target) {
     const Vec3 start = Scale();
+    std::vector<engine::Ref<engine::Collider>> walls;
+    for (engine::Collider* collider : GetObject().GetComponentsInChildren<engine::Collider>()) {
+        if (collider != _ground.Get() && !collider->IsTrigger()) {
+            walls.emplace_back(collider);
+        }
+    }
     ScaleStarted().Raise();
     float timer = 0;
     while (timer < duration) {
-        // A wall that moved into a body would push it out on the wrong side.
         if (_bodiesTouchingWalls.IsEmpty()) {
-            SetScale(engine::Lerp(start, Vec3(target), timer / duration));
-            timer += engine::Time::DeltaTime();
+            // However long the frame, the walls go no further than up to the nearest body, and the clock waits there.
+            const float next = engine::Lerp(start.x, target, timer / duration);
+            const float reached = FreeScaleTowards(next, walls);
+            SetScale(Vec3(reached));
+            timer = reached == next ? timer + engine::Time::DeltaTime()
+                                    : duration * engine::InverseLerp(start.x, target, reached);
         }
         co_await engine::NextFrame();
     }
     _scaleDown = false;
     ScaleStopped().Raise();
+}
+
+float GameFieldBehaviour::FreeScaleTowards(float wanted,
+                                           const std::vector<engine::Ref<engine::Collider>>& walls) const {
+    constexpr int kHalvings = 10;
+    std::vector<engine::Bounds> boxes;
+    for (const auto& wall : walls) {
+        if (wall && wall->IsEnabled()) {
+            boxes.push_back(wall->Bounds());
+        }
+    }
+    std::vector<engine::Bounds> bodies;
+    for (const auto& character : _players) {
+        if (character) {
+            AddBodies(character->GetObject(), bodies);
+        }
+    }
+    if (_ball) {
+        AddBodies(_ball->GetObject(), bodies);
+    }
+    const Vec3 pivot = GetObject().Position();
+    const float now = Scale().x;
+    const auto meets = [&](float scale) { return SweepsOverABody(boxes, bodies, pivot, scale / now); };
+    if (!meets(wanted)) {
+        return wanted;
+    }
+    if (meets(now)) {
+        return now;
+    }
+    float free = now;
+    float blocked = wanted;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const float middle = (blocked + free) / 2;
+        (meets(middle) ? blocked : free) = middle;
+    }
+    return free;
 }
 
 bool GameFieldBehaviour::StopScalingDown() {

@@ -105,6 +105,10 @@ private:
     void ResetFieldScale();
     void CreateBackWalls();
     engine::Routine ScaleDown(float duration, float target);
+    /// The scale nearest to `wanted`, from the present one, at which none of the walls has come upon the ball or a
+    /// footballer, standing, flying as a ragdoll or getting up. A wall that moved into a body would push it out on the
+    /// wrong side, or leave it inside.
+    float FreeScaleTowards(float wanted, const std::vector<engine::Ref<engine::Collider>>& walls) const;
     /// Returns whether the field was shrinking.
     bool StopScalingDown();
 

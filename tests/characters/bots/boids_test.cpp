@@ -5,6 +5,7 @@
 #include "characters/bots/staged_match.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/screen.h"
 #include "match/field/game_field_behaviour.h"
 
 namespace quendrix::characters {
@@ -131,6 +132,32 @@ TEST_F(BoidsTest, AHolderScoresAndTheOtherSideStops) {
     RunFor(2);
     EXPECT_EQ(Home(1).State(), CharacterStates::Idle);
     EXPECT_GT(Away(0).Rigidbody().Velocity().z, 1) << "The scorer runs back to the middle";
+}
+
+TEST_F(BoidsTest, ABoidThatGetsUpCannotBeShovedAwayFromItsBody) {
+    Begin();
+    CharacterBehaviour& fallen = Away(0);
+    BenchAllBut({&fallen, &Home(0)});
+    Put(fallen, {10, 0, 0}, -kForward);
+    fallen.ApplyTackleForce({0, 0, -1}, false);
+    fallen.HandleTackle(false);
+    WaitFor(
+        "the get-up", [&] { return !fallen.Rigidbody().IsKinematic(); }, 8);
+    ASSERT_EQ(fallen.State(), CharacterStates::Tackled);
+    // Its body gets up where its ragdoll lies, and it joins that when it stands; whoever runs over the spot where it
+    // was knocked down must not drag the body along.
+    const Vec3 from = At(fallen);
+    Put(Home(0), from - 1.5F * kForward, kForward);
+    Hand().PressAt(engine::Screen::Size() / 2.0F);
+    Hand().MoveBy({0, 100}, 3);
+    RunFor(0.5);
+    Hand().Release();
+    ASSERT_EQ(fallen.State(), CharacterStates::Tackled);
+    EXPECT_GT(At(Home(0)).z, from.z + 0.3F) << "The human ran over the spot";
+    EXPECT_LT(glm::distance(At(fallen), from), 0.1F);
+    WaitFor(
+        "it to stand", [&] { return fallen.State() != CharacterStates::Tackled; }, 4);
+    EXPECT_EQ(fallen.GetObject().Layer(), engine::Layers::Index("Player"));
 }
 
 TEST_F(BoidsTest, ACharacterWhoseAgentIsGoneAnswersItsActionsItself) {

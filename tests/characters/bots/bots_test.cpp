@@ -129,6 +129,64 @@ TEST_F(BotsTest, ABallThatComesLooseWithinReachIsTakenRatherThanPushedAlong) {
         "the second catch", [&] { return forward.HasBall(); }, 0.5);
 }
 
+/// A team-mate in the way, who has left the bots and does as the case says: a bot that runs into it shoves it along,
+/// and gets no nearer to the ball or the goal. So does one that steps round it into a wall.
+struct InTheWay {
+    const char* name;
+    bool carries;
+    Vec3 bot;
+    Vec3 mate;
+    Vec3 mateRuns;
+
+    friend void PrintTo(const InTheWay& way, std::ostream* out) { *out << way.name; }
+};
+
+class GivingWay : public BotsTest, public ::testing::WithParamInterface<InTheWay> {};
+
+TEST_P(GivingWay, ABotRunsRoundATeamMateInItsWay) {
+    const InTheWay& way = GetParam();
+    Begin();
+    CharacterBehaviour& bot = Home(1);
+    CharacterBehaviour& mate = Home(2);
+    BenchAllBut({&bot, &mate});
+    Match().AiController().DismissControl(mate);
+    const Vec3 goal = Match().GameField()->GetAwayGoalTransform().Position();
+    const auto toGoal = [&](const CharacterBehaviour& character) {
+        return glm::distance(engine::WithY(At(character), 0), engine::WithY(goal, 0));
+    };
+    Put(bot, way.bot, engine::Normalized(engine::WithY(goal - way.bot, 0)));
+    Put(mate, way.mate, -kForward);
+    if (way.carries) {
+        GiveBall(bot);
+        Put(bot, way.bot, engine::Normalized(engine::WithY(goal - way.bot, 0)));
+    } else {
+        HangBall({0, 0.35F, 0});
+        Match().LockBall(false);
+    }
+    if (way.mateRuns != Vec3(0)) {
+        mate.StartRunning();
+        mate.SetTargetDirection(way.mateRuns);
+    }
+    const Vec3 mateFrom = At(mate);
+    const float mateToGoal = toGoal(mate);
+
+    WaitFor(
+        "the bot past its team-mate with the ball", [&] { return bot.HasBall() && toGoal(bot) < mateToGoal - 1; }, 4);
+    EXPECT_FALSE(mate.HasBall());
+    if (way.mateRuns == Vec3(0)) {
+        EXPECT_LT(glm::distance(At(mate), mateFrom), 0.5F) << "It was pushed";
+    }
+}
+
+// The away goal line is at z = 41.8, and the bot's own right on the way to the goal along it is the wall.
+INSTANTIATE_TEST_SUITE_P(
+    Bots, GivingWay,
+    ::testing::Values(
+        InTheWay{"StandingBetweenItAndALooseBall", false, {0, 0, -10}, {0, 0, -5}, Vec3(0)},
+        InTheWay{"RunningHeadOnAtItsBall", true, {0, 0, -10}, {0, 0, -6}, -kForward},
+        InTheWay{"StandingBetweenItAndTheGoalAlongTheWall", true, {9.2F, 0, 41.3F}, {7.9F, 0, 41.3F}, Vec3(0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BotsTest, EachTargetDrawsAnOffsetWellAwayFromIt) {
     Begin();
     AIContext& blackboard = Blackboard(Away(0));

@@ -1,3 +1,5 @@
+#include "characters/body/animation_behaviour.h"
+#include "characters/body/ragdoll_helper.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/random.h"
 #include "engine/physics/cloth.h"
@@ -103,6 +105,75 @@ TEST_F(FieldTest, OvertimeShrinksTheFieldWhileNothingTouchesAWallAndAGoalFreezes
     EXPECT_EQ(Field().Scale().x, full);
     EXPECT_EQ(Field().GetObject().Find("GlobalBounds")->GetComponents<engine::Collider>().size(), 6U);
 }
+
+/// Beside the home goal, a little way in from the wall on the goal line, as overtime shrinks the field in a second: a
+/// footballer that stands, one that was knocked down there at the kick-off and is getting up by then with its ragdoll
+/// switched off, or the ball at rest.
+enum class Body { Standing, GettingUp, Ball };
+
+struct AtTheWall {
+    const char* name;
+    double frameTime;
+    Body body;
+
+    friend void PrintTo(const AtTheWall& wall, std::ostream* out) { *out << wall.name; }
+};
+
+class ShrinkingWall : public PitchTest, public ::testing::WithParamInterface<AtTheWall> {};
+
+TEST_P(ShrinkingWall, NeitherPushesABodyOutNorPassesOverIt) {
+    const AtTheWall& at = GetParam();
+    Setting("matchTime", at.body == Body::GettingUp ? 4 : 1);
+    Setting("extraTime", 1);
+    KickOffAlone();
+    Match().LockBall(true);
+    // The walls on the goal lines are built at z = -38 in the field's own space.
+    const auto goalLine = [] { return -38 * Field().Scale().z; };
+    const auto hips = [] {
+        return Human().Animation()->RagdollHelper().GetBoneTransform(engine::HumanBone::Hips)->Position();
+    };
+    const auto place = [&] {
+        const Vec3 spot(10, 0, goalLine() + 2);
+        if (at.body == Body::Ball) {
+            Throw(spot + Vec3(0, Ball().BallCollider().Bounds().Extents().y, 0), Vec3(0));
+            Match().LockBall(false);
+        } else {
+            Human().GetObject().SetPosition(spot);
+            Human().GetObject().SetRotation(engine::LookRotation(-engine::kForward));
+        }
+    };
+    bool overtime = false;
+    MatchController::OverTime().Subscribe(this, [&] { overtime = true; });
+    if (at.body == Body::GettingUp) {
+        place();
+        RunFrames();
+        Human().ApplyTackleForce({0, 0, -1}, false);
+        Human().HandleTackle(false);
+    }
+    WaitFor("overtime", [&] { return overtime; });
+    if (at.body != Body::GettingUp) {
+        place();
+    }
+
+    const auto nearest = [&] { return at.body == Body::Ball ? Ball().GetObject().Position() : hips(); };
+    while (Match().State() == GameState::Playing) {
+        RunFrames(1, at.frameTime);
+        for (const Vec3& body : {nearest(), Human().GetObject().Position()}) {
+            ASSERT_GT(body.z, goalLine()) << "at a scale of " << Field().Scale().x;
+            ASSERT_LT(body.x, 22 * Field().Scale().x);
+        }
+    }
+    EXPECT_LT(nearest().z - goalLine(), 0.8F) << "The wall came up to it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Overtime, ShrinkingWall,
+                         ::testing::Values(AtTheWall{"StandingAtTenFramesASecond", 0.1, Body::Standing},
+                                           AtTheWall{"StandingAtSixtyFramesASecond", 1.0 / 60, Body::Standing},
+                                           AtTheWall{"GettingUpAtTenFramesASecond", 0.1, Body::GettingUp},
+                                           AtTheWall{"GettingUpAtSixtyFramesASecond", 1.0 / 60, Body::GettingUp},
+                                           AtTheWall{"BallAtTenFramesASecond", 0.1, Body::Ball},
+                                           AtTheWall{"BallAtSixtyFramesASecond", 1.0 / 60, Body::Ball}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FieldTest, AShotBulgesTheClothNetAndCountsForTheRightSide) {
     Setting("cnEnabled", true);

@@ -21,7 +21,7 @@ void Dribble::StateUpdate() {
         Agent().StopMovement();
         Context().ShotFired();
     }
-    Agent().MoveTowards(DirectionTo(Context().OpponentGoal().Position()));
+    RunTowards(DirectionTo(Context().OpponentGoal().Position()));
 }
 
 bool Dribble::FreeToShoot() const {

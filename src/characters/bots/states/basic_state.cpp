@@ -16,9 +16,18 @@ using player::GameConfig;
 namespace {
 
 constexpr float kPersonalSpace = 2;
+/// From the bot's middle to the nearest point of a team-mate's body.
+constexpr float kGivingWay = 1.2F;
+constexpr float kHeadOn = 0.05F;
+/// About a body's width, beyond the team-mate: what a bot needs to get round it.
+constexpr float kWallRoom = 0.5F;
 
 engine::LayerMask StandingCharacters() {
     return engine::LayerMask::Of({"Player"});
+}
+
+engine::LayerMask Walls() {
+    return engine::LayerMask::Of({"BallBoundaries"});
 }
 
 CharacterBehaviour* OwnerOf(const engine::Collider& collider) {
@@ -75,6 +84,44 @@ Vec3 BasicState::Spacing() const {
         }
     }
     return away;
+}
+
+void BasicState::RunTowards(const Vec3& direction) const {
+    const CharacterBehaviour& self = Agent().GetCharacter();
+    Vec3 way = engine::WithY(direction, 0);
+    Vec3 sidestep(0);
+    bool blocked = false;
+    for (const auto& mate : self.Side() == match::Side::Home ? Match().HomePlayers() : Match().AwayPlayers()) {
+        const engine::Collider& body = mate->CharacterCollider();
+        if (mate == &self || !body.IsEnabled() ||
+            glm::distance(body.ClosestPoint(Position()), Position()) > kGivingWay) {
+            continue;
+        }
+        const Vec3 toMate = engine::Normalized(engine::WithY(mate->GetObject().Position() - Position(), 0));
+        if (const float closing = glm::dot(way, toMate); closing > 0) {
+            way -= closing * toMate;
+            blocked = true;
+            // Each of two who meet head on steps to its own right, so they pass.
+            sidestep = glm::cross(engine::kUp, toMate);
+        }
+    }
+    if (!blocked) {
+        Agent().MoveTowards(direction);
+        return;
+    }
+    // A way round that runs into a wall is none: the other side, or at worst the push, still gets somewhere.
+    const auto open = [this](const Vec3& heading) {
+        return !engine::Physics::Raycast(Position() + engine::kUp, heading, kGivingWay + kWallRoom, Walls())
+                    .has_value();
+    };
+    const Vec3 round = glm::length(way) < kHeadOn ? sidestep : engine::Normalized(way);
+    if (open(round)) {
+        Agent().MoveTowards(round);
+    } else if (open(-round)) {
+        Agent().MoveTowards(-round);
+    } else {
+        Agent().MoveTowards(direction);
+    }
 }
 
 CharacterBehaviour* BasicState::CharacterInTheWay(const Vec3& origin, float radius, const Vec3& direction,

@@ -35,6 +35,9 @@ protected:
     /// `offset` beside it. With `keepApart` it also leads away from a team-mate who is too close.
     engine::Vec3 Intercept(const engine::Vec3& target, const engine::Vec3& velocity, const engine::Vec3& offset,
                            bool keepApart) const;
+    /// Runs this way, round a team-mate who stands close ahead rather than into it: two who push each other, or one
+    /// who shoves another along the ground, get nowhere and keep the ball from both.
+    void RunTowards(const engine::Vec3& direction) const;
     /// The first standing character that a sphere meets, or null.
     static CharacterBehaviour* CharacterInTheWay(const engine::Vec3& origin, float radius,
                                                  const engine::Vec3& direction, float distance);

@@ -49,7 +49,7 @@ void ChaseTarget::StateUpdate() {
     } else if (_timer <= 0 || glm::length(Agent().GetRigidbody().Velocity()) < kStandingSpeed) {
         Decide(true);
     }
-    Agent().MoveTowards(_targetDir);
+    RunTowards(_targetDir);
     if (ShouldSlide()) {
         Agent().DashForward();
     }

@@ -62,7 +62,7 @@ void Attack::StateUpdate() {
         _targetDir = GetTargetDirection();
         _timer = Context().ChaseDecisionCooldown();
     }
-    Agent().MoveTowards(_targetDir);
+    RunTowards(_targetDir);
 }
 
 engine::Routine Attack::PickTargetCoroutine() {
@@ -112,7 +112,7 @@ void HoldPosition::StateUpdate() {
     } else if (standing) {
         Agent().StartMovement();
     } else {
-        Agent().MoveTowards(DirectionTo(spot));
+        RunTowards(DirectionTo(spot));
     }
 }
 
@@ -155,7 +155,7 @@ void CallForPass::OnStateUpdated() {
         Agent().StartMovement();
     }
     BounceOffWalls();
-    Agent().MoveTowards(_targetDir);
+    RunTowards(_targetDir);
 }
 
 void CallForPass::Plan() {
@@ -208,7 +208,7 @@ void RandomRun::StateUpdate() {
     if (DistanceTo(_target) < kArrived) {
         PickTarget();
     } else {
-        Agent().MoveTowards(DirectionTo(_target));
+        RunTowards(DirectionTo(_target));
     }
 }
 
