@@ -149,9 +149,10 @@ void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
 }
 
 void Resources::Draw(const engine::Mesh& mesh, std::span<const engine::IndexRange> ranges) {
-    const engine::Geometry& geometry = mesh.Shape();
     const auto upload = [&](MeshCopy& copy) {
+        const engine::Geometry& geometry = mesh.Shape();
         copy.triangles.Fill(std::as_bytes(std::span(geometry.vertices)), geometry.indices);
+        mesh.Uploaded();
     };
     const TriangleBuffer& triangles = _meshes.Of(mesh, upload).triangles;
     for (const engine::IndexRange& range : ranges) {
