@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "desktop/graphics/program.h"
@@ -121,11 +122,12 @@ void Upload(const engine::Texture& texture) {
 
 } // namespace
 
-TriangleBuffer::TriangleBuffer(std::initializer_list<int> attributes) {
+TriangleBuffer::TriangleBuffer(std::initializer_list<int> attributes)
+    : _stride(std::reduce(attributes.begin(), attributes.end()) * sizeof(float)) {
     glBindVertexArray(*_layout);
     glBindBuffer(GL_ARRAY_BUFFER, *_vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *_indices);
-    const auto stride = static_cast<GLsizei>(std::reduce(attributes.begin(), attributes.end()) * sizeof(float));
+    const auto stride = static_cast<GLsizei>(_stride);
     GLuint location = 0;
     size_t offset = 0;
     for (const int floats : attributes) {
@@ -139,19 +141,27 @@ void TriangleBuffer::Fill(std::span<const std::byte> vertices, std::span<const u
     glBindVertexArray(*_layout);
     glBindBuffer(GL_ARRAY_BUFFER, *_vertices);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STATIC_DRAW);
+    _short = vertices.size() / _stride <= std::numeric_limits<uint16_t>::max() + size_t{1};
+    if (_short) {
+        const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(shortIndices))), shortIndices.data(),
+                     GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STATIC_DRAW);
+    }
 }
 
 void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
     glBindVertexArray(*_layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   Offset(firstIndex * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), _short ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   Offset(firstIndex * (_short ? sizeof(uint16_t) : sizeof(uint32_t))));
 }
 
 void Resources::Draw(const engine::Mesh& mesh, std::span<const engine::IndexRange> ranges) {
-    const engine::Geometry& geometry = mesh.Shape();
     const auto upload = [&](MeshCopy& copy) {
+        const engine::Geometry& geometry = mesh.Shape();
         copy.triangles.Fill(std::as_bytes(std::span(geometry.vertices)), geometry.indices);
+        mesh.Uploaded();
     };
     const TriangleBuffer& triangles = _meshes.Of(mesh, upload).triangles;
     for (const engine::IndexRange& range : ranges) {

@@ -28,6 +28,9 @@ private:
     GlVertexArray _layout;
     GlBuffer _vertices;
     GlBuffer _indices;
+    size_t _stride;
+    /// Indices are sent in two bytes each when every vertex can be named so, which halves their room on the device.
+    bool _short = false;
 };
 
 enum class Wrap { Clamp, Repeat };

@@ -110,7 +110,7 @@ void ScenePass::DrawMesh(Program& program, const engine::DrawItem& item, const e
     program.Set("cheer", item.cheer);
     program.Set("beat", _beat);
     glFrontFace(glm::determinant(glm::mat3(item.transform)) < 0 ? GL_CCW : GL_CW);
-    const engine::IndexRange whole{0, static_cast<uint32_t>(item.mesh->Shape().indices.size())};
+    const engine::IndexRange whole{0, static_cast<uint32_t>(item.mesh->IndexCount())};
     const std::span<const engine::IndexRange> ranges =
         item.rangeCount == 0 ? std::span(&whole, 1) : std::span(view.ranges).subspan(item.firstRange, item.rangeCount);
     _resources.Draw(*item.mesh, ranges);

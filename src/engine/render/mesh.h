@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -44,25 +45,54 @@ struct MeshPiece {
 /// Geometry that can be drawn, and changed from frame to frame.
 class Mesh final : public DeviceResource {
 public:
+    /// Makes a mesh's geometry again, the same each time.
+    using Remake = std::function<Geometry()>;
+
     Mesh() = default;
     explicit Mesh(Geometry geometry) : _geometry(std::move(geometry)) {}
     /// `pieces` cover the indices in order, each once.
     Mesh(Geometry geometry, std::vector<MeshPiece> pieces)
         : _geometry(std::move(geometry)), _pieces(std::move(pieces)) {}
+    /// A mesh that is only drawn, and whose geometry `remake` can make again: it needs no copy of its own once the
+    /// device holds one, and makes it again if it is asked for it.
+    Mesh(Geometry geometry, std::vector<MeshPiece> pieces, Remake remake)
+        : _geometry(std::move(geometry)),
+          _pieces(std::move(pieces)),
+          _remake(std::move(remake)),
+          _indexCount(_geometry.indices.size()) {}
 
-    const Geometry& Shape() const { return _geometry; }
+    const Geometry& Shape() const {
+        if (_released) {
+            _geometry = _remake();
+            _released = false;
+        }
+        return _geometry;
+    }
+    size_t IndexCount() const { return _released ? _indexCount : _geometry.indices.size(); }
     /// Empty for a mesh that is only drawn whole.
     const std::vector<MeshPiece>& Pieces() const { return _pieces; }
     /// Call it again for each change, so that the change is drawn. The mesh is drawn whole from then on.
     Geometry& Edit() {
+        Shape();
+        _remake = nullptr;
         MarkChanged();
         _pieces.clear();
         return _geometry;
     }
+    /// Told by the device once it holds a copy of this version. A mesh that can be made again lets its own go.
+    void Uploaded() const {
+        if (_remake && !_released) {
+            _geometry = {};
+            _released = true;
+        }
+    }
 
 private:
-    Geometry _geometry;
+    mutable Geometry _geometry;
     std::vector<MeshPiece> _pieces;
+    Remake _remake;
+    size_t _indexCount = 0;
+    mutable bool _released = false;
 };
 
 /// The box around `bounds` once it is transformed.

@@ -119,7 +119,7 @@ bool View::Cull(DrawItem& item, const Mat4& transform, Sees sees) {
         }
     }
     const auto count = static_cast<uint32_t>(ranges.size() - first);
-    if (count == 1 && ranges.back().count == item.mesh->Shape().indices.size()) {
+    if (count == 1 && ranges.back().count == item.mesh->IndexCount()) {
         ranges.pop_back();
         return true;
     }

@@ -87,6 +87,37 @@ TEST_F(ModelTest, ACrowdIsAFewPartsWhoseMembersDiffer) {
     EXPECT_GT(phases.size(), 5U);
 }
 
+TEST_F(ModelTest, APartsMeshLetsGoOfItsGeometryOnceUploadedAndMakesTheSameAgain) {
+    const ModelPtr crowd = Read("{shape: sphere, color: {any: [white, black]}, repeat: {count: 40, step: [1, 0, 0]}}");
+    const Mesh& mesh = crowd->Parts().at(0).MeshWithin(0);
+    const Geometry before = mesh.Shape();
+    ASSERT_FALSE(before.indices.empty());
+    const uint32_t version = mesh.Version();
+
+    mesh.Uploaded();
+    EXPECT_EQ(mesh.IndexCount(), before.indices.size());
+    EXPECT_EQ(mesh.Version(), version);
+    const Geometry& again = mesh.Shape();
+    EXPECT_EQ(again.indices, before.indices);
+    ASSERT_EQ(again.vertices.size(), before.vertices.size());
+    for (size_t i = 0; i < before.vertices.size(); ++i) {
+        EXPECT_EQ(again.vertices[i].position, before.vertices[i].position);
+        EXPECT_EQ(again.vertices[i].color.r, before.vertices[i].color.r);
+    }
+}
+
+TEST_F(ModelTest, AMeshThatCannotBeMadeAgainKeepsItsGeometryWhenUploaded) {
+    Mesh edited(Geometry{{{{0, 0, 0}}, {{0, 1, 0}}, {{1, 0, 0}}}, {0, 1, 2}}, {}, [] { return Geometry{}; });
+    edited.Edit().indices.push_back(0);
+    edited.Uploaded();
+    EXPECT_EQ(edited.Shape().indices.size(), 4U);
+    EXPECT_EQ(edited.IndexCount(), 4U);
+
+    const Mesh plain(Geometry{{{{0, 0, 0}}, {{0, 1, 0}}, {{1, 0, 0}}}, {0, 1, 2}});
+    plain.Uploaded();
+    EXPECT_EQ(plain.Shape().vertices.size(), 3U);
+}
+
 TEST_F(ModelTest, MistakesAreRefusedWhenItIsRead) {
     Assets::AddText("hat.yaml", "{shape: box}");
     Assets::AddText("loop.yaml", "{shapes: [{model: loop}]}");

@@ -87,12 +87,16 @@ void ModelPart::Add(const PlacedShape& shape) {
 const Mesh& ModelPart::MeshWithin(float tolerance) const {
     const int level = Clamp(std::ilogb(tolerance / kFinestTolerance), 0, kLevels - 1);
     if (!_levels[level]) {
-        _levels[level] = Merge(std::ldexp(kFinestTolerance, level));
+        const float within = std::ldexp(kFinestTolerance, level);
+        // Drawn only: once the device holds it, the geometry is made again only if something reads it.
+        auto [geometry, pieces] = Merge(within);
+        _levels[level] = std::make_unique<Mesh>(std::move(geometry), std::move(pieces),
+                                                [this, within] { return Merge(within).first; });
     }
     return *_levels[level];
 }
 
-std::unique_ptr<Mesh> ModelPart::Merge(float tolerance) const {
+std::pair<Geometry, std::vector<MeshPiece>> ModelPart::Merge(float tolerance) const {
     // A crowd is many copies of a few shapes.
     std::map<std::pair<const KitShape*, int>, Geometry> built;
     std::vector<std::pair<const PlacedShape*, const Geometry*>> copies;
@@ -122,7 +126,7 @@ std::unique_ptr<Mesh> ModelPart::Merge(float tolerance) const {
         Append(merged, *geometry, *placed);
         pieces.Add(merged, firstVertex, firstIndex, placed->hop);
     }
-    return std::make_unique<Mesh>(std::move(merged), pieces.Take());
+    return {std::move(merged), pieces.Take()};
 }
 
 void Model::Add(const PartLook& look, const PlacedShape& shape) {

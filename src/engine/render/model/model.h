@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -38,6 +39,11 @@ struct PlacedShape {
 class ModelPart {
 public:
     ModelPart(PartLook look, const PlacedShape& first);
+    /// Each mesh can make its geometry again from the part where it was built, so a part that moves leaves its meshes
+    /// behind; they are built again when asked for. Only a model that is still being put together moves its parts.
+    ModelPart(ModelPart&& other) noexcept
+        : _look(std::move(other._look)), _extent(std::move(other._extent)), _shapes(std::move(other._shapes)) {}
+    ModelPart& operator=(ModelPart&&) = delete;
     void Add(const PlacedShape& shape);
 
     const PartLook& Look() const { return _look; }
@@ -48,7 +54,7 @@ public:
 private:
     static constexpr int kLevels = 7;
 
-    std::unique_ptr<Mesh> Merge(float tolerance) const;
+    std::pair<Geometry, std::vector<MeshPiece>> Merge(float tolerance) const;
 
     PartLook _look;
     Bounds _extent;
