@@ -125,13 +125,17 @@ void Database::Closer::operator()(sqlite3* connection) const {
 
 Database::Database() : Database(":memory:") {}
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, Syncing syncing)
     : Database(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
     // SQLite falls back to reading a file that it may not write, and would fail only at the first write.
     if (sqlite3_db_readonly(_connection.get(), "main") == 1) {
         throw DatabaseError("the file cannot be written", false, WriteFault::NoPermission);
     }
     ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+    if (syncing == Syncing::ByCheckpoint) {
+        // In WAL mode NORMAL syncs the log only as a checkpoint begins, and no commit checkpoints on its own.
+        ExecuteScript("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;");
+    }
 }
 
 Database::Database(const std::string& name, int flags) {
@@ -213,6 +217,19 @@ void Database::Transaction(const std::function<void()>& work) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool Database::Checkpoint() {
+    int logged = 0;
+    int folded = 0;
+    const int result = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+    if (result == SQLITE_BUSY) {
+        return false;
+    }
+    Check(result);
+    // The log is synced as its frames are folded in; what is left (held back by a reader, or committed meanwhile)
+    // may not have been.
+    return folded == logged;
 }
 
 void Database::Check(int result) const {

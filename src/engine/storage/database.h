@@ -53,14 +53,23 @@ private:
     std::vector<SqlValue> _columns;
 };
 
-/// One SQLite connection, for one thread at a time. What is committed survives a crash or a power cut.
-/// Every operation throws DatabaseError. Values go in as "?" parameters, never into the SQL.
+/// How a file's commits reach its disk.
+enum class Syncing {
+    /// Each commit waits for the disk: once it returns it survives a crash of the system or a power cut.
+    EachCommit,
+    /// A commit waits for no disk: it survives the end of the process at once, and a power cut once a `Checkpoint`
+    /// begun after it has returned, from any connection to the file.
+    ByCheckpoint,
+};
+
+/// One SQLite connection, for one thread at a time. What is committed survives a crash, and a power cut as its
+/// `Syncing` says. Every operation throws DatabaseError. Values go in as "?" parameters, never into the SQL.
 class Database {
 public:
     /// In memory.
     Database();
     /// Makes the file when it is missing. A file that can be read but not written is refused.
-    explicit Database(const std::filesystem::path& file);
+    explicit Database(const std::filesystem::path& file, Syncing syncing = Syncing::EachCommit);
     /// Reads a file that cannot be written, such as one on a read-only disk. When even the log of the latest commits
     /// cannot be read, it gives the file as the last checkpoint left it.
     static Database ReadOnly(const std::filesystem::path& file);
@@ -77,6 +86,11 @@ public:
 
     /// Commits all that `work` does or, when anything throws, none of it. Does not nest.
     void Transaction(const std::function<void()>& work);
+
+    /// Folds the log of commits into the file, syncing both, as far as no reader holds it back. True when every commit
+    /// to the file, from any connection, is now durable; false when some may not be yet (another connection was
+    /// checkpointing, a reader held frames back, or a commit came meanwhile), to be tried again.
+    bool Checkpoint();
 
 private:
     Database(const std::string& name, int flags);

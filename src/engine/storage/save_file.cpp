@@ -73,13 +73,14 @@ Event<>& SaveFile::FaultChanged() {
 
 std::optional<fs::path> SaveFile::Open(const fs::path& directory) {
     SaveFile& save = Current();
-    save._database.reset();
+    save.Disconnect();
     save._lock.reset();
     save._plain = {};
     save._obscured = {};
     save._directory = directory;
     save._mayConnect = true;
     Application::On(Phase::Commit).Subscribe(&save, &SaveFile::CommitWhenDue);
+    Application::Suspending().Subscribe(&save, [&save] { save._isSuspending = true; });
 
     try {
         MakePrivateDirectory(directory);
@@ -104,14 +105,14 @@ std::optional<fs::path> SaveFile::Open(const fs::path& directory) {
         }
         save.Read(*save._database);
     } catch (const DatabaseError& error) {
-        save._database.reset();
+        save.Disconnect();
         save.Fail(error.Fault(), fmt::format("{}: {}", save.File().string(), error.what()));
         if (!aside) {
             save.ReadWhatRemains();
         }
     } catch (const std::system_error& error) {
         // A damaged file that cannot be moved aside: it stays as it is, and the game goes on without it.
-        save._database.reset();
+        save.Disconnect();
         save._mayConnect = false;
         save.Fail(WriteFaultOf(error.code().value()), error.what());
     }
@@ -136,7 +137,7 @@ Database SaveFile::Connect() {
         KeepPrivate(WithSuffix(file, suffix));
     }
 
-    Database database(file);
+    Database database(file, Syncing::ByCheckpoint);
     if (database.Query("PRAGMA integrity_check(1)").at(0).Text(0) != "ok") {
         throw DatabaseError("it failed the integrity check", true);
     }
@@ -244,37 +245,67 @@ void SaveFile::Save(const Preferences& store) {
 }
 
 bool SaveFile::Commit() {
-    SaveFile& save = Current();
-    if (save._directory.empty()) {
+    return Current().CommitNow(false);
+}
+
+bool SaveFile::CommitAndSync() {
+    return Current().CommitNow(true);
+}
+
+bool SaveFile::CommitNow(bool waitForTheDisk) {
+    if (_directory.empty()) {
         return true;
     }
-    if (!save._database && !save.Reconnect()) {
+    if (!_database && !Reconnect()) {
         return false;
     }
-    if (!save._plain._unsavedKeys.empty() || !save._obscured._unsavedKeys.empty()) {
-        save._committing.RaiseGuarded();
+    if (!_checkpointer) {
+        _checkpointer = std::make_unique<Checkpointer>(File());
+    }
+    if (!_plain._unsavedKeys.empty() || !_obscured._unsavedKeys.empty()) {
+        _committing.RaiseGuarded();
         try {
-            save._database->Transaction([&save] {
-                save.Save(save._plain);
-                save.Save(save._obscured);
+            _database->Transaction([this] {
+                Save(_plain);
+                Save(_obscured);
             });
         } catch (const DatabaseError& error) {
-            save.Fail(error.Fault(), error.what());
+            Fail(error.Fault(), error.what());
             return false;
         }
-        save._plain._unsavedKeys.clear();
-        save._obscured._unsavedKeys.clear();
-        if (!save._isKept && MakePrivateFile(save.KeptMark())) {
-            MakeDurable(save.KeptMark());
-            save._isKept = true;
+        _plain._unsavedKeys.clear();
+        _obscured._unsavedKeys.clear();
+        _checkpointer->Request();
+        if (!_isKept && MakePrivateFile(KeptMark())) {
+            MakeDurable(KeptMark());
+            _isKept = true;
         }
     }
-    save._retryAt.reset();
-    if (std::exchange(save._fault, std::nullopt)) {
+    if (_checkpointer->LastFailure()) {
+        // Until the disk has taken the commits again, each attempt waits for it, so as to know.
+        _checkpointer->Request();
+        waitForTheDisk = true;
+    }
+    if (waitForTheDisk) {
+        _checkpointer->Wait();
+    }
+    if (const std::optional<Checkpointer::Failure> failure = _checkpointer->LastFailure()) {
+        // What was committed is in the log, safe from the end of the process but not yet from a power cut.
+        Fail(failure->fault, failure->reason);
+        return false;
+    }
+    _retryAt.reset();
+    if (std::exchange(_fault, std::nullopt)) {
         Log::Info("Saving works again.");
-        save._faultChanged.RaiseGuarded();
+        _faultChanged.RaiseGuarded();
     }
     return true;
+}
+
+void SaveFile::Disconnect() {
+    // Its connection first: the file's last one to close checkpoints what is left.
+    _checkpointer.reset();
+    _database.reset();
 }
 
 Event<>& SaveFile::Committing() {
@@ -291,9 +322,11 @@ void SaveFile::Fail(WriteFault fault, std::string_view reason) {
 }
 
 void SaveFile::CommitWhenDue() {
-    // While paused there are no frames, so this is the last chance before the process may be ended.
-    if (Application::IsPaused() || Time::UnscaledNow() >= _retryAt.value_or(0)) {
-        Commit();
+    // Once suspended the process may be ended, or the machine turned off, before the next frame.
+    if (std::exchange(_isSuspending, false)) {
+        CommitNow(true);
+    } else if (Application::IsPaused() || Time::UnscaledNow() >= _retryAt.value_or(0)) {
+        CommitNow(false);
     }
 }
 

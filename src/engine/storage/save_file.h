@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/storage/checkpointer.h"
 #include "engine/storage/database.h"
 #include "engine/storage/directory_lock.h"
 #include "engine/storage/preferences.h"
@@ -12,8 +13,9 @@
 namespace quendrix::engine {
 
 /// Keeps both preference stores in one SQLite file. Writes are committed together at the end of each frame and after
-/// `Application::Suspending`, so a crash leaves the file as some whole frame left it. Until a file is opened the
-/// stores live in memory alone.
+/// `Application::Suspending`, so a crash leaves the file as some whole frame left it. A frame's commit waits for no
+/// disk: it survives the end of the process at once, and reaches the disk moments later on a thread of its own, in
+/// time for a power cut; a suspended game waits for it. Until a file is opened the stores live in memory alone.
 class SaveFile final : public Tracked {
 public:
     static constexpr std::string_view kFileName = "save.db";
@@ -28,9 +30,14 @@ public:
     /// directory.
     static std::optional<std::filesystem::path> Open(const std::filesystem::path& directory);
 
-    /// Makes all writes so far durable now. On failure the file keeps its old state, the error is logged and the
-    /// writes are tried again later. True also when no file was ever asked for.
+    /// Commits all writes so far: they survive the end of the process now, and a power cut once they have reached
+    /// the disk, moments later. On failure the file keeps its old state, the error is logged and the writes are tried
+    /// again later. False also while what was committed earlier could not reach the disk; true when no file was ever
+    /// asked for.
     static bool Commit();
+    /// Commits as `Commit` does, and waits until the commits have reached the disk: for what another party forgets
+    /// once it is told, such as a store's purchase.
+    static bool CommitAndSync();
     /// Raised before each transaction, when there is something to write.
     static Event<>& Committing();
 
@@ -56,6 +63,8 @@ private:
     /// Tries again to open the directory and the file for writing.
     bool Reconnect();
     void Save(const Preferences& store);
+    bool CommitNow(bool waitForTheDisk);
+    void Disconnect();
     void Fail(WriteFault fault, std::string_view reason);
     void CommitWhenDue();
 
@@ -72,6 +81,10 @@ private:
     /// After a failed commit: the real time of the next attempt.
     std::optional<double> _retryAt;
     Event<> _committing;
+    /// Set by `Application::Suspending`, for the commit that follows.
+    bool _isSuspending = false;
+    /// Made with the first commit to `_database`, and gone before it.
+    std::unique_ptr<Checkpointer> _checkpointer;
 };
 
 } // namespace quendrix::engine

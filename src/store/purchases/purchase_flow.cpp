@@ -176,8 +176,8 @@ void PurchaseFlow::OnValidated(bool accepted, const engine::Json& reply) {
 
 void PurchaseFlow::Confirm(const LocalProduct& purchase) {
     stats::PlayerStats::SaveDirtyStats();
-    if (!engine::SaveFile::Commit()) {
-        // Told now, the store would forget a purchase whose grant may never reach the file.
+    if (!engine::SaveFile::CommitAndSync()) {
+        // Told now, the store would forget a purchase whose grant may never reach the disk.
         return;
     }
     if (IsInitialized() && !purchase.PurchaseProduct.receipt.empty()) {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -63,6 +64,22 @@ public:
         return entries;
     }
 
+    /// What the file itself holds, leaving out the log of commits not yet folded into it: what a power cut would
+    /// leave, once the log's pages had not reached the disk.
+    std::vector<std::string> InTheFileAlone() const {
+        const fs::path copy = _directory.Path() / "alone.db";
+        fs::copy_file(File(), copy, fs::copy_options::overwrite_existing);
+        std::vector<std::string> entries;
+        try {
+            for (const SqlRow& row : Database::ReadOnly(copy).Query("SELECT key || '=' || entry FROM preferences")) {
+                entries.push_back(row.Text(0));
+            }
+        } catch (const DatabaseError&) {
+            // Not even the table has been folded in.
+        }
+        return entries;
+    }
+
 private:
     support::TemporaryDirectory _directory;
 };
@@ -109,6 +126,23 @@ TEST_F(SaveFileTest, WritesBecomeDurableAtTheEndOfTheFrameAndAfterTheLastSuspend
     Application::Suspending().Subscribe(this, [] { Preferences::Plain().Set("a", 2); });
     App().SetFocus(false);
     EXPECT_THAT(Durable(), ElementsAre("a=int32:2"));
+    // A suspended game may be followed by a power cut, so it waits for the disk.
+    EXPECT_THAT(InTheFileAlone(), ElementsAre("a=int32:2"));
+}
+
+TEST_F(SaveFileTest, AFramesCommitReachesTheDiskWithoutTheFrameWaitingForIt) {
+    SaveFile::Open(Directory());
+    Preferences::Plain().Set("a", 1);
+    RunFrames();
+    EXPECT_THAT(Durable(), ElementsAre("a=int32:1"));
+    for (int tries = 0; tries < 500 && InTheFileAlone().empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_THAT(InTheFileAlone(), ElementsAre("a=int32:1"));
+
+    Preferences::Plain().Set("a", 2);
+    EXPECT_TRUE(SaveFile::CommitAndSync());
+    EXPECT_THAT(InTheFileAlone(), ElementsAre("a=int32:2"));
 }
 
 TEST_F(SaveFileTest, AnEditedObscuredEntryIsUnreadableAndTheRestStillLoad) {
