@@ -101,7 +101,10 @@ void BoidAgent::CheckZones() {
     }
     const bool home = Character().Side() == match::Side::Home;
     const auto inside = [this](const engine::Collider& zone) { return zone.Bounds().Contains(GetPosition()); };
-    _boidContext.InsideFriendlySide = inside(home ? field->HomeSide() : field->AwaySide());
+    // Its own box is its own half too. A holder there would otherwise be in no zone, and the neutral behaviour runs
+    // at the ball at its own feet: straight on, into a wall, a corner or its own goal.
+    _boidContext.InsideFriendlySide =
+        inside(home ? field->HomeSide() : field->AwaySide()) || inside(home ? field->HomeBox() : field->AwayBox());
     _boidContext.InsideOpponentSide = inside(home ? field->AwaySide() : field->HomeSide());
     _boidContext.InsideOpponentBox = inside(home ? field->AwayBox() : field->HomeBox());
 }

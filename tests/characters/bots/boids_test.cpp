@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "characters/boids/ai_brain.h"
 #include "characters/boids/boid_behaviour_config.h"
 #include "characters/boids/boid_component.h"
@@ -132,6 +134,34 @@ TEST_F(BoidsTest, AHolderScoresAndTheOtherSideStops) {
     RunFor(2);
     EXPECT_EQ(Home(1).State(), CharacterStates::Idle);
     EXPECT_GT(Away(0).Rigidbody().Velocity().z, 1) << "The scorer runs back to the middle";
+}
+
+TEST_F(BoidsTest, AHolderPinnedInItsOwnBoxPlaysTheBallOutOfIt) {
+    // Its own box is in neither half, and a holder there once fell to the behaviour for a loose ball: it ran on at the
+    // ball at its feet, and stood on it against the human between it and the corner.
+    const struct {
+        Vec3 spot;
+        Vec3 facing;
+    } starts[]{
+        {{-20, 0, 41}, -engine::kRight},
+        {{20, 0, 41}, engine::kRight},
+    };
+    Begin();
+    CharacterBehaviour& holder = Away(3);
+    BenchAllBut({&holder, &Home(0)});
+    const float boxEdge = Match().GameField()->AwayBox().Bounds().min.z;
+    for (const auto& [spot, facing] : starts) {
+        HangBall({0, 10, 0});
+        RunFor(1);
+        Put(holder, spot, facing);
+        Put(Home(0), spot + 2.5F * facing, -facing);
+        GiveBall(holder);
+        const std::string from = fmt::format("from {} {}", spot.x, spot.z);
+        WaitFor(
+            "the ball out of the box " + from,
+            [&] { return Match().State() != match::GameState::Playing || At(*Match().Ball()).z < boxEdge; }, 8);
+        ASSERT_EQ(Match().State(), match::GameState::Playing) << from;
+    }
 }
 
 TEST_F(BoidsTest, ABoidThatGetsUpCannotBeShovedAwayFromItsBody) {
