@@ -1,8 +1,10 @@
 // Measures how fast the game draws and simulates, how soon it is ready, and how much memory it keeps, and writes
 // the figures to build/bench.json. Takes --output FILE, and hands the rest to the test framework
 // (--gtest_filter=Bench.Match measures only a match).
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +33,14 @@ double ReadStatus(std::string_view field) {
     return 0;
 }
 
+/// Counted by the process's own operator new, below.
+std::atomic<int64_t> allocations{0};
+
 } // namespace
+
+int64_t Allocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
 
 double ResidentMib() {
     return ReadStatus("VmRSS:");
@@ -42,6 +51,24 @@ double PeakResidentMib() {
 }
 
 } // namespace quendrix::bench
+
+// Every allocation of the process's own code comes through here, so that a frame can say how many it made. The
+// driver's own go to malloc directly; the heap's growth tells of those.
+void* operator new(std::size_t size) {
+    quendrix::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t /*size*/) noexcept {
+    std::free(block);
+}
 
 int main(int argc, char** argv) {
     std::filesystem::path output = "build/bench.json";
