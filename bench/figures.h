@@ -37,7 +37,7 @@ inline double Percentile(std::vector<double> values, double share) {
     return values[std::min(index, values.size() - 1)];
 }
 
-/// How many times the process's own code has allocated since it started.
+/// How many times the process's own code has allocated on the calling thread since it started.
 int64_t Allocations();
 
 /// Of this process, from /proc: the resident set now and at its highest.

@@ -1,7 +1,6 @@
 // Measures how fast the game draws and simulates, how soon it is ready, and how much memory it keeps, and writes
 // the figures to build/bench.json. Takes --output FILE, and hands the rest to the test framework
 // (--gtest_filter=Bench.Match measures only a match).
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <new>
@@ -33,13 +32,14 @@ double ReadStatus(std::string_view field) {
     return 0;
 }
 
-/// Counted by the process's own operator new, below.
-std::atomic<int64_t> allocations{0};
+/// Counted by the process's own operator new, below, for each thread: a shared counter would cost the simulation
+/// more than the count is worth.
+thread_local int64_t allocations = 0;
 
 } // namespace
 
 int64_t Allocations() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations;
 }
 
 double ResidentMib() {
@@ -52,10 +52,10 @@ double PeakResidentMib() {
 
 } // namespace quendrix::bench
 
-// Every allocation of the process's own code comes through here, so that a frame can say how many it made. The
-// driver's own go to malloc directly; the heap's growth tells of those.
+// Every allocation of the process's own code comes through here, so that a frame can say how many the game's thread
+// made. The driver's own go to malloc directly; the heap's growth tells of those.
 void* operator new(std::size_t size) {
-    quendrix::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    ++quendrix::bench::allocations;
     if (void* block = std::malloc(size == 0 ? 1 : size)) {
         return block;
     }
