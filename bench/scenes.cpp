@@ -170,6 +170,7 @@ void ReportSlowest(std::string_view scene, std::vector<FrameRecord> frames) {
                static_cast<double>(std::max<std::size_t>(among.size(), 1));
     };
     std::vector<double> times;
+    times.reserve(all);
     for (const FrameRecord& frame : frames) {
         times.push_back(frame.milliseconds);
     }
@@ -215,6 +216,7 @@ void ReportSlowest(std::string_view scene, std::vector<FrameRecord> frames) {
     row("the game's thread preempted", [](const FrameRecord& f) { return f.preempted > 0; });
     row("a screen changed", [](const FrameRecord& f) { return f.screenChanged; });
     std::vector<double> own;
+    own.reserve(slowest.size());
     for (const FrameRecord& frame : slowest) {
         own.push_back(frame.ownWork);
     }
