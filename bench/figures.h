@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ inline double Percentile(std::vector<double> values, double share) {
     const auto index = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[std::min(index, values.size() - 1)];
 }
+
+/// How many times the process's own code has allocated on the calling thread since it started.
+int64_t Allocations();
 
 /// Of this process, from /proc: the resident set now and at its highest.
 double ResidentMib();

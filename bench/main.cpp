@@ -3,6 +3,7 @@
 // (--gtest_filter=Bench.Match measures only a match).
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,15 @@ double ReadStatus(std::string_view field) {
     return 0;
 }
 
+/// Counted by the process's own operator new, below, for each thread: a shared counter would cost the simulation
+/// more than the count is worth.
+thread_local int64_t allocations = 0;
+
 } // namespace
+
+int64_t Allocations() {
+    return allocations;
+}
 
 double ResidentMib() {
     return ReadStatus("VmRSS:");
@@ -42,6 +51,24 @@ double PeakResidentMib() {
 }
 
 } // namespace quendrix::bench
+
+// Every allocation of the process's own code comes through here, so that a frame can say how many the game's thread
+// made. The driver's own go to malloc directly; the heap's growth tells of those.
+void* operator new(std::size_t size) {
+    ++quendrix::bench::allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t /*size*/) noexcept {
+    std::free(block);
+}
 
 int main(int argc, char** argv) {
     std::filesystem::path output = "build/bench.json";

@@ -8,18 +8,23 @@
 
 #include <GLES3/gl31.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "bench/figures.h"
+#include "characters/character_behaviour.h"
 #include "coinrush/bot_ai/coin_rush_agent_controller.h"
 #include "coinrush/characters/coin_rush_character_behaviour.h"
 #include "coinrush/coin_rush_controller.h"
 #include "coinrush/spawning/coin_rush_spawn_controller.h"
 #include "desktop/graphics/frame_split.h"
+#include "desktop/graphics/graphics.h"
 #include "desktop/window/window.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/storage/save_file.h"
@@ -117,6 +122,116 @@ double ThreadMilliseconds() {
     return CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
+/// What happened in one drawn frame, beside its time, so that the slowest frames can be told apart.
+struct FrameRecord {
+    double milliseconds = 0;
+    double work = 0;
+    double ownWork = 0;
+    /// Of the game's thread: pages first touched, and times it was made to wait or gave way.
+    int64_t pageFaults = 0;
+    int64_t preempted = 0;
+    int64_t yielded = 0;
+    int64_t allocations = 0;
+    /// Bytes that the heap took from the system, or gave back when negative.
+    int64_t heapGrowth = 0;
+    int64_t commits = 0;
+    int64_t saveRequests = 0;
+    int64_t goals = 0;
+    int64_t collisions = 0;
+    int64_t programs = 0;
+    int64_t meshes = 0;
+    int64_t textures = 0;
+    int64_t buffers = 0;
+    bool screenChanged = false;
+};
+
+/// The same things, counted since the start, to be taken apart frame by frame.
+struct Tally {
+    rusage thread{};
+    int64_t allocations = 0;
+    int64_t heap = 0;
+    desktop::Graphics::Sent sent;
+};
+
+int64_t HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>(info.arena + info.hblkhd);
+}
+
+/// Prints the slowest hundredth of `frames`, each with what happened in it, and how often each thing happened in
+/// those frames and in all of them.
+void ReportSlowest(std::string_view scene, std::vector<FrameRecord> frames) {
+    if (frames.empty()) {
+        return;
+    }
+    const std::size_t all = frames.size();
+    const auto share = [&](const std::vector<FrameRecord>& among, auto happened) {
+        return 100.0 * static_cast<double>(std::ranges::count_if(among, happened)) /
+               static_cast<double>(std::max<std::size_t>(among.size(), 1));
+    };
+    std::vector<double> times;
+    times.reserve(all);
+    for (const FrameRecord& frame : frames) {
+        times.push_back(frame.milliseconds);
+    }
+    const double median = Median(times);
+    std::ranges::sort(frames, std::greater{}, &FrameRecord::milliseconds);
+    const std::vector<FrameRecord> slowest(
+        frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(all / 100, 1)));
+    fmt::print("\nThe slowest {} of {} frames of {} (median {:.1f} ms), with what happened in each\n", slowest.size(),
+               all, scene, median);
+    fmt::print("{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>8}  {}\n", "ms", "work", "own", "faults", "preempt", "yield",
+               "allocs", "heap KiB", "events");
+    for (const FrameRecord& frame : slowest) {
+        std::string events;
+        const auto note = [&](int64_t count, std::string_view what) {
+            if (count != 0) {
+                events += fmt::format("{} {} ", count, what);
+            }
+        };
+        note(frame.commits, "commit");
+        note(frame.saveRequests, "save asked");
+        note(frame.goals, "goal");
+        note(frame.collisions, "collision");
+        note(frame.programs, "shader built");
+        note(frame.meshes, "mesh sent");
+        note(frame.textures, "picture sent");
+        note(frame.buffers, "buffer sent");
+        note(frame.screenChanged ? 1 : 0, "screen changed");
+        fmt::print("{:>7.1f}{:>7.1f}{:>7.1f}{:>7}{:>7}{:>7}{:>7}{:>8}  {}\n", frame.milliseconds, frame.work,
+                   frame.ownWork, frame.pageFaults, frame.preempted, frame.yielded, frame.allocations,
+                   frame.heapGrowth / 1024, events);
+    }
+    fmt::print("{:<36}{:>9}{:>9}\n", "share of frames with", "slowest", "all");
+    const auto row = [&](std::string_view what, auto happened) {
+        fmt::print("{:<36}{:>8.0f}%{:>8.1f}%\n", what, share(slowest, happened), share(frames, happened));
+    };
+    row("a commit of the save", [](const FrameRecord& f) { return f.commits > 0; });
+    row("a goal", [](const FrameRecord& f) { return f.goals > 0; });
+    row("a collision of footballers", [](const FrameRecord& f) { return f.collisions > 0; });
+    row("a shader built", [](const FrameRecord& f) { return f.programs > 0; });
+    row("a mesh, picture or buffer sent", [](const FrameRecord& f) { return f.meshes + f.textures + f.buffers > 0; });
+    row("the heap grown", [](const FrameRecord& f) { return f.heapGrowth > 0; });
+    row("more than 100 pages touched", [](const FrameRecord& f) { return f.pageFaults > 100; });
+    row("the game's thread preempted", [](const FrameRecord& f) { return f.preempted > 0; });
+    row("a screen changed", [](const FrameRecord& f) { return f.screenChanged; });
+    std::vector<double> own;
+    own.reserve(slowest.size());
+    for (const FrameRecord& frame : slowest) {
+        own.push_back(frame.ownWork);
+    }
+    std::vector<double> uncommitted;
+    for (const FrameRecord& frame : frames) {
+        if (frame.commits == 0) {
+            uncommitted.push_back(frame.milliseconds);
+        }
+    }
+    fmt::print(
+        "the game's own work in the slowest: median {:.1f} ms; 99th percentile {:.1f} ms, {:.1f} ms leaving out "
+        "the frames that commit the save\n",
+        Median(own), Percentile(times, 0.99), Percentile(uncommitted, 0.99));
+}
+
 class Bench : public support::GameTest {
 protected:
     Bench() {
@@ -133,22 +248,97 @@ protected:
 
     void BeforeStart() override {
         match::MatchController::MatchStarted().Subscribe(this, [this] { _player.CountKickOff(); });
+        match::MatchController::GoalScored().Subscribe(this, [this] { ++_goals; });
+        characters::CharacterBehaviour::CharacterCollided().Subscribe(this, [this] { ++_collisions; });
         if (_drawn) {
             _window = std::make_unique<desktop::Window>("Quendrix", "app/icon", kWindowSize);
             engine::Screen::SetVerticalSync(false);
         }
     }
 
-    /// Runs one frame and draws it, and says how long both took, in milliseconds.
+    /// Runs one frame, as the window does: the game, and the collection of what it shows, then the picture of the
+    /// frame before, filled meanwhile, is shown, and this frame's picture is drawn and left to be filled. Says how long
+    /// it was from the start of the picture before to its showing, in milliseconds: the time between two pictures as
+    /// the player sees them come, less the bench's own counting, which is done while no picture is being filled. What
+    /// happened in that time is left in `_lastFrame`.
     double TimedFrame() {
-        const auto start = Clock::now();
-        const double work = ProcessMilliseconds();
-        const double ownWork = ThreadMilliseconds();
+        if (engine::Time::FrameCount() != _lastTimedFrame) {
+            // Other frames ran since: the time starts with this one's game.
+            Show();
+            Count();
+        }
         RunFrames();
-        Draw();
-        _work.push_back(ProcessMilliseconds() - work);
-        _ownWork.push_back(ThreadMilliseconds() - ownWork);
-        return Milliseconds(Clock::now() - start);
+        const engine::Frame frame = _window ? engine::Frame::Collect() : engine::Frame{};
+        Show();
+        const auto shown = Clock::now();
+        const double milliseconds = Milliseconds(shown - _counted.start);
+        const double work = ProcessMilliseconds() - _counted.work;
+        const double ownWork = ThreadMilliseconds() - _counted.ownWork;
+        _work.push_back(work);
+        _ownWork.push_back(ownWork);
+        const Counted before = _counted;
+        Count();
+        const Tally& after = _counted.tally;
+        _lastFrame = {
+            .milliseconds = milliseconds,
+            .work = work,
+            .ownWork = ownWork,
+            .pageFaults = after.thread.ru_minflt + after.thread.ru_majflt - before.tally.thread.ru_minflt -
+                          before.tally.thread.ru_majflt,
+            .preempted = after.thread.ru_nivcsw - before.tally.thread.ru_nivcsw,
+            .yielded = after.thread.ru_nvcsw - before.tally.thread.ru_nvcsw,
+            .allocations = after.allocations - before.tally.allocations,
+            .heapGrowth = after.heap - before.tally.heap,
+            .commits = _commits - before.commits,
+            .saveRequests = _saveRequests - before.saveRequests,
+            .goals = _goals - before.goals,
+            .collisions = _collisions - before.collisions,
+            .programs = after.sent.programs - before.tally.sent.programs,
+            .meshes = after.sent.uploads.meshes - before.tally.sent.uploads.meshes,
+            .textures = after.sent.uploads.textures - before.tally.sent.uploads.textures,
+            .buffers = after.sent.uploads.buffers - before.tally.sent.uploads.buffers,
+            .screenChanged = _counted.screen != before.screen,
+        };
+        // The clocks are read last, so that the counting stays out of the next frame's time.
+        _counted.work = ProcessMilliseconds();
+        _counted.ownWork = ThreadMilliseconds();
+        _counted.start = Clock::now();
+        if (_window) {
+            _window->Render(frame);
+        }
+        _lastTimedFrame = engine::Time::FrameCount();
+        return milliseconds;
+    }
+
+    /// Takes the counts that a frame's record is the difference of, and starts the clocks.
+    void Count() {
+        _counted.tally = Take();
+        _counted.screen = Panel() + "/" + Popup();
+        _counted.goals = _goals;
+        _counted.collisions = _collisions;
+        _counted.commits = _commits;
+        _counted.saveRequests = _saveRequests;
+        _counted.work = ProcessMilliseconds();
+        _counted.ownWork = ThreadMilliseconds();
+        _counted.start = Clock::now();
+    }
+
+    /// Shows the picture drawn last, once it is finished.
+    void Show() {
+        if (_window) {
+            _window->Present();
+            // Offscreen, a swap does not wait for the picture.
+            glFinish();
+        }
+    }
+
+    Tally Take() const {
+        Tally tally{.allocations = Allocations(), .heap = HeapBytes()};
+        getrusage(RUSAGE_THREAD, &tally.thread);
+        if (_window) {
+            tally.sent = _window->Drawing().Counted();
+        }
+        return tally;
     }
 
     /// The median of the work of the frames timed so far, in milliseconds of all threads.
@@ -187,9 +377,26 @@ protected:
     std::vector<double> _ownWork;
     soak::Monkey _player{*this, 7};
     std::unique_ptr<desktop::Window> _window;
+    FrameRecord _lastFrame;
+    /// The number of the last timed frame.
+    std::int64_t _lastTimedFrame = -1;
+    /// As the last timed frame's picture was started.
+    struct Counted {
+        Clock::time_point start;
+        double work = 0;
+        double ownWork = 0;
+        Tally tally;
+        std::string screen;
+        int64_t goals = 0;
+        int64_t collisions = 0;
+        int64_t commits = 0;
+        int64_t saveRequests = 0;
+    } _counted;
     /// Counted by handlers that the fixture owns, which outlive a test's body.
     int _commits = 0;
     int _saveRequests = 0;
+    int64_t _goals = 0;
+    int64_t _collisions = 0;
 };
 
 TEST_F(Bench, Match) {
@@ -202,6 +409,7 @@ TEST_F(Bench, Match) {
     ToAMatch();
     support::ScriptedPlayer player(3);
     std::vector<double> frames;
+    std::vector<FrameRecord> records;
     std::vector<double> saving;
     std::vector<double> onDemand;
     double settled = 0;
@@ -217,6 +425,7 @@ TEST_F(Bench, Match) {
         settled += kFrameTime;
         if (settled > kSettleSeconds) {
             frames.push_back(milliseconds);
+            records.push_back(_lastFrame);
             if (_commits != committed) {
                 saving.push_back(milliseconds);
             }
@@ -236,6 +445,7 @@ TEST_F(Bench, Match) {
             ending.push_back(milliseconds);
         }
     }
+    ReportSlowest("a match", records);
     const double median = Median(frames);
     Figures()["match_fps"] = {1000 / median,
                               fmt::format("median of {} frames of play, {}; {}", frames.size(), Quality(), Work())};
@@ -253,6 +463,7 @@ TEST_F(Bench, Match) {
 
     // Then more of the same play, with each stage timed. The waits for the device make the frame slower as a whole,
     // so these frames stay out of the figures above.
+    Show();
     desktop::FrameSplit split;
     double game = 0;
     while (split.Frames() < kSplitFrames) {
@@ -302,6 +513,7 @@ TEST_F(Bench, CoinRush) {
     const Vec2 press = engine::Screen::Size() * Vec2(0.5F, 0.3F);
     engine::Input::QueuePointerDown(press);
     std::vector<std::pair<std::size_t, double>> frames;
+    std::vector<FrameRecord> records;
     while (run.IsMatchStarted()) {
         const auto* self = run.Player();
         const coinrush::CoinRushCharacterBehaviour* prey = nullptr;
@@ -328,6 +540,7 @@ TEST_F(Bench, CoinRush) {
                                                         engine::Screen::Size().x);
         }
         frames.emplace_back(standing, TimedFrame());
+        records.push_back(_lastFrame);
     }
     engine::Input::QueuePointerUp(press);
     std::size_t fullest = 0;
@@ -336,11 +549,14 @@ TEST_F(Bench, CoinRush) {
     }
     // At its fullest: with at least three quarters of the most bots that ever stood at once.
     std::vector<double> atFullest;
-    for (const auto& [bots, milliseconds] : frames) {
-        if (4 * bots >= 3 * fullest) {
-            atFullest.push_back(milliseconds);
+    std::vector<FrameRecord> fullestRecords;
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        if (4 * frames[index].first >= 3 * fullest) {
+            atFullest.push_back(frames[index].second);
+            fullestRecords.push_back(records[index]);
         }
     }
+    ReportSlowest("CoinRush at its fullest", fullestRecords);
     Figures()["coinrush_fps"] = {1000 / Median(atFullest),
                                  fmt::format("median of the {} frames with at least 3/4 of the most bots standing "
                                              "({}), of {} in the run, {}; {}",

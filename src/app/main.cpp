@@ -20,6 +20,7 @@ void Play(const app::Options& options) {
     app::PrintLogToConsole();
     app::ProgressWitness witness;
     desktop::Window window("Quendrix", "app/icon", options.windowSize);
+    window.Rendering().Subscribe(&witness, &app::ProgressWitness::OnRendering);
     window.Presented().Subscribe(&witness, &app::ProgressWitness::OnPresented);
     engine::Provide<engine::AudioOutput>(desktop::OpenAlOutput::OpenSpeakers());
     engine::Provide<services::Vibrator>(std::make_shared<desktop::HapticVibrator>());

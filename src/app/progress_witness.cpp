@@ -1,5 +1,7 @@
 #include "app/progress_witness.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/json/json.h"
@@ -56,25 +58,30 @@ std::string ProgressWitness::Describe(const char* moment) {
 void ProgressWitness::OnLoaded() {
     _loaded = true;
     std::string loaded;
-    Tell("loaded", loaded);
+    Tell(Describe("loaded"), loaded);
     // Nothing has changed since, nor been shown.
     _saving = _shown = loaded;
 }
 
 void ProgressWitness::OnCommitting() {
     if (_loaded) {
-        Tell("saving", _saving);
+        Tell(Describe("saving"), _saving);
+    }
+}
+
+void ProgressWitness::OnRendering() {
+    if (_loaded) {
+        _drawn = Describe("shown");
     }
 }
 
 void ProgressWitness::OnPresented() {
-    if (_loaded) {
-        Tell("shown", _shown);
+    if (!_drawn.empty()) {
+        Tell(std::exchange(_drawn, {}), _shown);
     }
 }
 
-void ProgressWitness::Tell(const char* moment, std::string& last) {
-    const std::string text = Describe(moment);
+void ProgressWitness::Tell(const std::string& text, std::string& last) {
     // Told only when the values, which follow the moment, have changed.
     const std::string_view values = std::string_view(text).substr(text.find(','));
     if (values != last) {

@@ -16,7 +16,9 @@ public:
     /// Before the scene loads, so that it hears the load of the record.
     ProgressWitness();
 
-    /// After the window has presented a frame.
+    /// As the window draws a frame, which shows the record as it is now.
+    void OnRendering();
+    /// After the window has presented the frame drawn last. The game may have run on since it was drawn.
     void OnPresented();
 
     /// One compact JSON object; `moment` comes first.
@@ -25,10 +27,12 @@ public:
 private:
     void OnLoaded();
     void OnCommitting();
-    void Tell(const char* moment, std::string& last);
+    void Tell(const std::string& text, std::string& last);
 
     bool _loaded = false;
     std::string _saving;
+    /// The description of the frame drawn last, until it is presented.
+    std::string _drawn;
     std::string _shown;
 };
 

@@ -21,6 +21,14 @@ public:
 
     void Dispatch(const engine::ComputeShader& shader, const std::string& kernel, int groups) override;
 
+    /// What has been sent to the device since the start, counted for the bench: shader variants built, and copies of
+    /// meshes, pictures and buffers made or brought up to date.
+    struct Sent {
+        int64_t programs = 0;
+        Resources::Uploads uploads;
+    };
+    Sent Counted() const { return {static_cast<int64_t>(_programs.Built()), _resources.Counted()}; }
+
     /// While `split` is not null, each frame's stages are measured into it, at some cost to the frame.
     void SetSplit(FrameSplit* split);
 

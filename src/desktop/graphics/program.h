@@ -44,6 +44,8 @@ class Programs {
 public:
     /// Also puts the program in use.
     Program& Use(const std::string& name, const std::vector<std::string>& keywords = {});
+    /// The variants built so far.
+    size_t Built() const { return _built.size(); }
 
 private:
     std::map<std::string, Program> _built;

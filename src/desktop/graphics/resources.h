@@ -51,6 +51,14 @@ public:
     /// Frees the copies of what is gone.
     void Sweep();
 
+    /// How many times a copy has been made or brought up to date, since the start; for the bench.
+    struct Uploads {
+        int64_t meshes = 0;
+        int64_t textures = 0;
+        int64_t buffers = 0;
+    };
+    Uploads Counted() const { return {_meshes.Uploads(), _textures.Uploads(), _buffers.Uploads()}; }
+
 private:
     template <class Copy>
     class Copies {
@@ -62,9 +70,11 @@ private:
             if (entry.version != resource.Version()) {
                 upload(entry.copy);
                 entry.version = resource.Version();
+                ++_uploads;
             }
             return entry.copy;
         }
+        int64_t Uploads() const { return _uploads; }
         bool Has(const engine::DeviceResource& resource) const { return _entries.contains(resource.Identity()); }
         void Sweep() {
             std::erase_if(_entries, [](const auto& entry) { return entry.first.expired(); });
@@ -76,6 +86,7 @@ private:
             uint32_t version = 0;
         };
         std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> _entries;
+        int64_t _uploads = 0;
     };
 
     struct MeshCopy {

@@ -89,14 +89,27 @@ void Window::Run(Application& application) {
     FramePacer pacer;
     for (DeliverEvents(application); !Application::QuitRequested(); DeliverEvents(application)) {
         if (Application::IsPaused()) {
+            engine::Guarded([&] { Present(); });
             SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
             continue;
         }
         application.RunFrame();
-        engine::Guarded([&] { Draw(); });
-        std::this_thread::sleep_until(
-            pacer.NextFrameDue(std::chrono::steady_clock::now(), engine::Time::TargetFrameRate()));
+        // The picture before this one was filled meanwhile, and what this one shows was collected.
+        engine::Guarded([&] {
+            const engine::Frame frame = engine::Frame::Collect();
+            Present();
+            Render(frame);
+        });
+        // A frame that is not due at once shows its picture before the wait. One that is due at once leaves it to the
+        // renderer and runs the next frame's game while the picture is filled.
+        const auto now = std::chrono::steady_clock::now();
+        const auto due = pacer.NextFrameDue(now, engine::Time::TargetFrameRate());
+        if (due > now) {
+            engine::Guarded([&] { Present(); });
+            std::this_thread::sleep_until(due);
+        }
     }
+    engine::Guarded([&] { Present(); });
 }
 
 void Window::DeliverEvents(Application& application) {
@@ -110,6 +123,24 @@ void Window::DeliverEvents(Application& application) {
 }
 
 void Window::Draw() {
+    Render();
+    Present();
+}
+
+void Window::Render() {
+    Present();
+    if (_split != nullptr) {
+        _split->Begin();
+    }
+    const engine::Frame frame = engine::Frame::Collect();
+    if (_split != nullptr) {
+        _split->Mark("collection");
+    }
+    Render(frame);
+}
+
+void Window::Render(const engine::Frame& frame) {
+    Present();
     if (std::exchange(_verticalSync, Screen::VerticalSync()) != Screen::VerticalSync()) {
         SDL_GL_SetSwapInterval(Screen::VerticalSync() ? 1 : 0);
     }
@@ -118,14 +149,17 @@ void Window::Draw() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (_split != nullptr) {
-        _split->Begin();
-    }
-    const engine::Frame frame = engine::Frame::Collect();
-    if (_split != nullptr) {
-        _split->Mark("collection");
-    }
     _graphics->Draw(frame, {0, {_bar, 0}, Screen::Size()});
+    // The renderer's threads start to fill the picture, and the swap waits for them.
+    glFlush();
+    _rendered = true;
+    _rendering.Raise();
+}
+
+void Window::Present() {
+    if (!std::exchange(_rendered, false)) {
+        return;
+    }
     SDL_GL_SwapWindow(_context.Window());
     if (_split != nullptr) {
         _split->Mark("swap", true);

@@ -6,6 +6,7 @@
 
 #include "desktop/window/gl_context.h"
 #include "engine/core/event.h"
+#include "engine/render/frame.h"
 
 union SDL_Event;
 
@@ -31,9 +32,20 @@ public:
 
     /// Hands the application what has happened since the last call.
     void DeliverEvents(engine::Application& application);
+    /// Draws the application as it stands and shows it.
     void Draw();
+    /// Draws the application as it stands, and hands the picture to the renderer without waiting for it: the next
+    /// frame's game can run while a renderer in software fills it. Shows a picture still waiting first.
+    void Render();
+    /// The same, with what was collected of the application since the last `Render`.
+    void Render(const engine::Frame& frame);
+    /// Shows the picture of the last `Render`, once it is finished; nothing if it was shown already.
+    void Present();
     /// While `split` is not null, the stages of each drawn frame are measured into it, at some cost to the frame.
     void SetSplit(FrameSplit* split);
+    const Graphics& Drawing() const { return *_graphics; }
+    /// Raised as each frame is drawn, with the application as that frame shows it.
+    engine::Event<>& Rendering() { return _rendering; }
     /// Raised after each frame has been handed to the display.
     engine::Event<>& Presented() { return _presented; }
 
@@ -51,6 +63,9 @@ private:
     float _pixelsPerUnit = 1;
     std::optional<bool> _verticalSync;
     FrameSplit* _split = nullptr;
+    /// A picture has been drawn that is not yet shown.
+    bool _rendered = false;
+    engine::Event<> _rendering;
     engine::Event<> _presented;
 };
 
