@@ -1,3 +1,8 @@
+#include <array>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "desktop/graphics/graphics.h"
 #include "desktop/window/gl_context.h"
 #include "engine/render/camera.h"
@@ -126,6 +131,28 @@ TEST_F(DrawingTest, CamerasAndPortraitsDrawUprightIntoImagesOnAClearBackground) 
         EXPECT_THAT(Pixel(frame, {50, 30}), Looks(kBlue));
         EXPECT_THAT(Pixel(frame, {5, 50}), Looks(kGreen));
     }
+}
+
+TEST_F(DrawingTest, SolidThingsAtAlikeDistancesEachShowTheirOwnMaterialAndHideWhatIsBehind) {
+    // Drawn out of their order from front to back, grouped by material, since their distances fall in one band.
+    Load("{position: [0, 0, -50], components: {Camera: {fieldOfView: 20, background: black}}}");
+    const std::array<std::string, 4> colors{"'#FF0000'", "'#00FF00'", "'#FF0000'", "'#0000FF'"};
+    for (size_t at = 0; at < colors.size(); ++at) {
+        Load(
+            fmt::format("{{position: [{}, 0, 0], components: {{Renderer: {{model: {{shape: box}}, "
+                        "material: {{glow: 1, color: {}}}}}}}}}",
+                        -3 + 2 * static_cast<int>(at), colors[at]));
+    }
+    Load(
+        "{position: [0, 0, 1], components: {Renderer: {model: {shape: box, size: [8, 3, 0.2]}, "
+        "material: {glow: 1, color: '#00FF00'}}}}");
+    RunFrames();
+    EXPECT_THAT(Seen({-3, 0, 0}), Looks(kRed));
+    EXPECT_THAT(Seen({-1, 0, 0}), Looks(kGreen));
+    EXPECT_THAT(Seen({1, 0, 0}), Looks(kRed));
+    EXPECT_THAT(Seen({3, 0, 0}), Looks(kBlue));
+    EXPECT_THAT(Seen({0, 1.2F, 1}), Looks(kGreen));
+    EXPECT_THAT(Seen({0, 2, 1}), Looks(kBlack));
 }
 
 TEST_F(DrawingTest, AWorldCanvasIsHiddenByWhatStandsBeforeIt) {

@@ -1,5 +1,9 @@
 #include "desktop/graphics/scene_pass.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 namespace quendrix::desktop {
 namespace {
 
@@ -8,6 +12,19 @@ using engine::Vec3;
 using engine::Vec4;
 
 constexpr float kHopsPerSecond = 2.2F;
+/// Solid things whose distances lie within one band are drawn grouped by material: a change of material makes a
+/// software device store its whole state for the fragments again (tens of kilobytes, some 20 microseconds), while
+/// hidden pixels that a looser order from front to back lets it shade cost less than that.
+constexpr float kBandsPerOctave = 2;
+
+int BandOf(float distance) {
+    return static_cast<int>(std::floor(std::log2(std::max(distance, 1.0F)) * kBandsPerOctave));
+}
+
+/// Which variant of the mesh shader draws the material: TEXTURED makes it odd, GLOSSY adds two.
+size_t VariantOf(const engine::Material& material) {
+    return (material.texture ? 1 : 0) + (material.gloss > 0 ? 2 : 0);
+}
 
 void Clear(const engine::View& view) {
     const engine::Color color = view.background * view.background.a;
@@ -39,11 +56,12 @@ void SetBlend(engine::BlendMode blend) {
 void ScenePass::Draw(const engine::View& view, float time) {
     _beat = engine::Repeat(time * kHopsPerSecond, 1);
     _stage = "scene: solid";
+    _lit = {};
     Clear(view);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    DrawItems(view.opaque, view);
+    DrawItems(view.opaque, view, true);
 
     Mark("scene: sky");
     glDepthMask(GL_FALSE);
@@ -54,7 +72,7 @@ void ScenePass::Draw(const engine::View& view, float time) {
     glEnable(GL_BLEND);
     DrawShadows(view);
     Mark("scene: blended");
-    DrawItems(view.blended, view);
+    DrawItems(view.blended, view, false);
     Mark("scene: effects");
     for (const engine::ProceduralDraw& draw : view.procedural) {
         DrawProcedural(draw, view);
@@ -69,10 +87,16 @@ void ScenePass::Mark(std::string_view next) {
     _stage = next;
 }
 
-void ScenePass::DrawItems(std::span<const engine::DrawItem> items, const engine::View& view) {
+void ScenePass::DrawItems(std::span<const engine::DrawItem> items, const engine::View& view, bool grouped) {
+    _order.resize(items.size());
+    std::iota(_order.begin(), _order.end(), uint32_t{0});
+    if (grouped) {
+        Group(items);
+    }
     const engine::Material* material = nullptr;
     Program* program = nullptr;
-    for (const engine::DrawItem& item : items) {
+    for (const uint32_t index : _order) {
+        const engine::DrawItem& item = items[index];
         if (program == nullptr || item.material != material) {
             material = item.material;
             program = &UseMaterial(*material, view);
@@ -84,17 +108,56 @@ void ScenePass::DrawItems(std::span<const engine::DrawItem> items, const engine:
     }
 }
 
+void ScenePass::Group(std::span<const engine::DrawItem> items) {
+    _keys.resize(items.size());
+    for (size_t begin = 0; begin < items.size();) {
+        const int band = BandOf(items[begin].distance);
+        size_t end = begin + 1;
+        while (end < items.size() && BandOf(items[end].distance) == band) {
+            ++end;
+        }
+        // By shader, then by material in the order that each is first met, which is the same from run to run.
+        _materials.clear();
+        for (size_t at = begin; at < end; ++at) {
+            const engine::Material* material = items[at].material;
+            const auto found = std::ranges::find(_materials, material);
+            const size_t rank = found - _materials.begin();
+            if (found == _materials.end()) {
+                _materials.push_back(material);
+            }
+            // Mirror images, wound the other way round, together.
+            const bool mirrored = glm::determinant(glm::mat3(items[at].transform)) < 0;
+            _keys[at] = VariantOf(*material) << 24U | rank << 1U | (mirrored ? 1 : 0);
+        }
+        std::stable_sort(_order.begin() + static_cast<std::ptrdiff_t>(begin),
+                         _order.begin() + static_cast<std::ptrdiff_t>(end),
+                         [&](uint32_t a, uint32_t b) { return _keys[a] < _keys[b]; });
+        begin = end;
+    }
+}
+
 Program& ScenePass::UseMaterial(const engine::Material& material, const engine::View& view) {
-    std::vector<std::string> keywords;
     if (material.texture) {
-        keywords.emplace_back("TEXTURED");
         _resources.Bind(*material.texture, material.tiling == Vec2(1) ? Wrap::Clamp : Wrap::Repeat);
     }
-    if (material.gloss > 0) {
-        keywords.emplace_back("GLOSSY");
+    const size_t variant = VariantOf(material);
+    Program*& known = _meshPrograms.at(variant);
+    if (known == nullptr) {
+        std::vector<std::string> keywords;
+        if ((variant & 1U) != 0) {
+            keywords.emplace_back("TEXTURED");
+        }
+        if ((variant & 2U) != 0) {
+            keywords.emplace_back("GLOSSY");
+        }
+        known = &_programs.Use("mesh", keywords);
     }
-    Program& program = _programs.Use("mesh", keywords);
-    SetLight(program, view);
+    Program& program = known->Use();
+    // The light is the same for every material of a view.
+    if (_lit.at(variant) != &view) {
+        SetLight(program, view);
+        _lit.at(variant) = &view;
+    }
     program.Set("palette", glm::mat3(Rgb(material.palette[0]), Rgb(material.palette[1]), Rgb(material.palette[2])));
     program.Set("tiling", material.tiling);
     program.Set("gloss", material.gloss);

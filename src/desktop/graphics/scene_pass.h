@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "desktop/graphics/frame_split.h"
 #include "desktop/graphics/program.h"
@@ -20,7 +22,10 @@ public:
     void SetSplit(FrameSplit* split) { _split = split; }
 
 private:
-    void DrawItems(std::span<const engine::DrawItem> items, const engine::View& view);
+    /// `grouped` for solid things, which the depth test lets any order draw alike.
+    void DrawItems(std::span<const engine::DrawItem> items, const engine::View& view, bool grouped);
+    /// Orders `_order`, which lists the items from front to back, by band of distance and within each by material.
+    void Group(std::span<const engine::DrawItem> items);
     void DrawShadows(const engine::View& view);
     void DrawSky(const engine::View& view);
     void DrawProcedural(const engine::ProceduralDraw& draw, const engine::View& view);
@@ -36,6 +41,13 @@ private:
     float _beat = 0;
     FrameSplit* _split = nullptr;
     std::string_view _stage;
+    /// The order in which the items being drawn are drawn, and what it is sorted by; kept to spare allocations.
+    std::vector<uint32_t> _order;
+    std::vector<size_t> _keys;
+    std::vector<const engine::Material*> _materials;
+    /// The mesh shader's variants, by `VariantOf`, once built, and the view that each was last given the light of.
+    std::array<Program*, 4> _meshPrograms{};
+    std::array<const engine::View*, 4> _lit{};
 };
 
 } // namespace quendrix::desktop
