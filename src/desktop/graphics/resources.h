@@ -15,20 +15,31 @@ namespace quendrix::desktop {
 
 class Program;
 
-/// Indexed triangles on the device, whose vertices are floats and nothing else.
+/// One attribute of a vertex as the device reads it: `count` values of `type`, read as 0..1 or -1..1 if normalized.
+struct VertexAttribute {
+    int count;
+    GLenum type = GL_FLOAT;
+    bool normalized = false;
+};
+
+/// Indexed triangles on the device.
 class TriangleBuffer {
 public:
     /// The number of floats in each attribute, in the order of their locations.
     explicit TriangleBuffer(std::initializer_list<int> attributes);
+    /// The attributes in the order of their locations, packed with no gaps between them.
+    explicit TriangleBuffer(std::initializer_list<VertexAttribute> attributes);
 
     void Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
     void Draw(size_t firstIndex, size_t indexCount) const;
 
 private:
+    void Lay(std::span<const VertexAttribute> attributes);
+
     GlVertexArray _layout;
     GlBuffer _vertices;
     GlBuffer _indices;
-    size_t _stride;
+    size_t _stride = 0;
     /// Indices are sent in two bytes each when every vertex can be named so, which halves their room on the device.
     bool _short = false;
 };
@@ -79,7 +90,12 @@ private:
     };
 
     struct MeshCopy {
-        TriangleBuffer triangles{3, 3, 2, 4, 2};
+        /// As DeviceVertex lays them out.
+        TriangleBuffer triangles{{3},
+                                 {4, GL_SHORT, true},
+                                 {2},
+                                 {4, GL_UNSIGNED_BYTE, true},
+                                 {2, GL_HALF_FLOAT}};
     };
 
     Copies<MeshCopy> _meshes;
