@@ -244,10 +244,13 @@ void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit) {
 }
 
 GLuint Resources::NameOf(const engine::Texture& texture) {
-    return *_textures.Of(texture, [&](const GlTexture& copy) {
-        glBindTexture(GL_TEXTURE_2D, *copy);
-        Upload(texture);
-    });
+    return *_textures.Of(
+        texture,
+        [&](const GlTexture& copy) {
+            glBindTexture(GL_TEXTURE_2D, *copy);
+            Upload(texture);
+        },
+        !texture.File().empty());
 }
 
 void Resources::MakeMipmaps(const engine::Texture& texture) {

@@ -59,34 +59,49 @@ public:
     GLuint NameOf(const engine::ComputeBuffer& buffer);
     void Apply(const engine::ShaderInputs& inputs, Program& program);
 
-    /// Frees the copies of what is gone.
+    /// Frees the copies of what is gone, and of pictures read from files that no frame has drawn for a while. Call it
+    /// once a frame.
     void Sweep();
+
+    /// Frames for which a picture read from a file may go undrawn before its copy is freed. It is read again when next
+    /// drawn. Every picture that a catalogue names is kept alive by it, and would otherwise keep its copy too, once
+    /// drawn: a session that saw every jersey would hold them all.
+    static constexpr uint64_t kIdleFrames = 1800;
 
 private:
     template <class Copy>
     class Copies {
     public:
-        /// Calls `upload` on the copy when it is new or out of date.
+        /// Calls `upload` on the copy when it is new or out of date. A copy that the resource can `remake` may be
+        /// freed when idle.
         template <class Upload>
-        Copy& Of(const engine::DeviceResource& resource, Upload upload) {
+        Copy& Of(const engine::DeviceResource& resource, Upload upload, bool remake = false) {
             Entry& entry = _entries[resource.Identity()];
             if (entry.version != resource.Version()) {
                 upload(entry.copy);
                 entry.version = resource.Version();
             }
+            entry.used = _frame;
+            entry.remake = remake;
             return entry.copy;
         }
         bool Has(const engine::DeviceResource& resource) const { return _entries.contains(resource.Identity()); }
         void Sweep() {
-            std::erase_if(_entries, [](const auto& entry) { return entry.first.expired(); });
+            ++_frame;
+            std::erase_if(_entries, [this](const auto& entry) {
+                return entry.first.expired() || (entry.second.remake && _frame - entry.second.used > kIdleFrames);
+            });
         }
 
     private:
         struct Entry {
             Copy copy;
             uint32_t version = 0;
+            uint64_t used = 0;
+            bool remake = false;
         };
         std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> _entries;
+        uint64_t _frame = 0;
     };
 
     struct MeshCopy {
