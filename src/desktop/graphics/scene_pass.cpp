@@ -8,6 +8,10 @@ using engine::Vec3;
 using engine::Vec4;
 
 constexpr float kHopsPerSecond = 2.2F;
+/// A software renderer keeps each triangle of a picture, sorted into the tiles that it covers, until the picture is
+/// flushed. Flushing after every few thousand lets it fill the tiles and free the triangles on the way: about three
+/// megabytes of a match's memory at its highest.
+constexpr int64_t kTrianglesBeforeAFlush = 6000;
 
 void Clear(const engine::View& view) {
     const engine::Color color = view.background * view.background.a;
@@ -114,6 +118,13 @@ void ScenePass::DrawMesh(Program& program, const engine::DrawItem& item, const e
     const std::span<const engine::IndexRange> ranges =
         item.rangeCount == 0 ? std::span(&whole, 1) : std::span(view.ranges).subspan(item.firstRange, item.rangeCount);
     _resources.Draw(*item.mesh, ranges);
+    for (const engine::IndexRange& range : ranges) {
+        _unflushed += range.count / 3;
+    }
+    if (_unflushed >= kTrianglesBeforeAFlush) {
+        glFlush();
+        _unflushed = 0;
+    }
     if (_split != nullptr) {
         for (const engine::IndexRange& range : ranges) {
             _split->Count(_stage, range.count / 3);

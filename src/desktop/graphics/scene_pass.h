@@ -34,6 +34,8 @@ private:
     /// Bound for draws whose vertices come from no buffer.
     GlVertexArray _noVertices;
     float _beat = 0;
+    /// Triangles sent since the last flush.
+    int64_t _unflushed = 0;
     FrameSplit* _split = nullptr;
     std::string_view _stage;
 };
