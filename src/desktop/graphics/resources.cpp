@@ -39,12 +39,12 @@ std::vector<DeviceVertex> ForDevice(std::span<const engine::MeshVertex> vertices
     for (const engine::MeshVertex& vertex : vertices) {
         const engine::Vec3& normal = vertex.normal;
         const engine::Color& color = vertex.color;
-        packed.push_back({.position = vertex.position,
-                          .normal = {SignedShort(normal.x), SignedShort(normal.y), SignedShort(normal.z), 0},
-                          .uv = vertex.uv,
-                          .color = {UnsignedByte(color.r), UnsignedByte(color.g), UnsignedByte(color.b),
-                                    UnsignedByte(color.a)},
-                          .hop = {static_cast<_Float16>(vertex.hop.x), static_cast<_Float16>(vertex.hop.y)}});
+        packed.push_back(
+            {.position = vertex.position,
+             .normal = {SignedShort(normal.x), SignedShort(normal.y), SignedShort(normal.z), 0},
+             .uv = vertex.uv,
+             .color = {UnsignedByte(color.r), UnsignedByte(color.g), UnsignedByte(color.b), UnsignedByte(color.a)},
+             .hop = {static_cast<_Float16>(vertex.hop.x), static_cast<_Float16>(vertex.hop.y)}});
     }
     return packed;
 }
@@ -52,15 +52,12 @@ std::vector<DeviceVertex> ForDevice(std::span<const engine::MeshVertex> vertices
 /// The bytes of each value of a type.
 size_t SizeOf(GLenum type) {
     switch (type) {
-    case GL_BYTE:
-    case GL_UNSIGNED_BYTE:
-        return 1;
-    case GL_SHORT:
-    case GL_UNSIGNED_SHORT:
-    case GL_HALF_FLOAT:
-        return 2;
-    default:
-        return 4;
+        case GL_BYTE:
+        case GL_UNSIGNED_BYTE: return 1;
+        case GL_SHORT:
+        case GL_UNSIGNED_SHORT:
+        case GL_HALF_FLOAT: return 2;
+        default: return 4;
     }
 }
 

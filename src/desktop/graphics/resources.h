@@ -106,11 +106,7 @@ private:
 
     struct MeshCopy {
         /// As DeviceVertex lays them out.
-        TriangleBuffer triangles{{3},
-                                 {4, GL_SHORT, true},
-                                 {2},
-                                 {4, GL_UNSIGNED_BYTE, true},
-                                 {2, GL_HALF_FLOAT}};
+        TriangleBuffer triangles{{3}, {4, GL_SHORT, true}, {2}, {4, GL_UNSIGNED_BYTE, true}, {2, GL_HALF_FLOAT}};
     };
 
     Copies<MeshCopy> _meshes;
