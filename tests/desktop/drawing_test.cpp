@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "desktop/graphics/graphics.h"
+#include "desktop/graphics/resources.h"
 #include "desktop/window/gl_context.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -111,6 +112,29 @@ TEST_F(DrawingTest, AnEditedTextureIsDrawnAnew) {
     EXPECT_THAT(Pixel(frame, {40, 50}), Looks(kRed));
     std::ranges::fill(sprite.texture->Edit().pixels, 255);
     EXPECT_THAT(Pixel(frame, {40, 50}), Looks(kWhite));
+}
+
+TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenNextDrawn) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "idle.png";
+    FramedSprite().texture->Pixels().WritePng(file);
+    const Texture read(file);
+    // Nothing could make this one again.
+    const Texture made(Picture::Blank(2, 2));
+    Resources resources;
+    resources.NameOf(read);
+    resources.NameOf(made);
+    for (uint64_t frame = 0; frame < Resources::kIdleFrames; ++frame) {
+        resources.Sweep();
+    }
+    EXPECT_TRUE(resources.Has(read));
+    resources.Sweep();
+    EXPECT_FALSE(resources.Has(read));
+    EXPECT_TRUE(resources.Has(made));
+
+    const GLuint again = resources.NameOf(read);
+    EXPECT_TRUE(resources.Has(read));
+    EXPECT_NE(again, 0U);
+    EXPECT_EQ(glIsTexture(again), GL_TRUE);
 }
 
 TEST_F(DrawingTest, CamerasAndPortraitsDrawUprightIntoImagesOnAClearBackground) {

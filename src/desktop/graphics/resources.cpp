@@ -1,9 +1,9 @@
 #include "desktop/graphics/resources.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "desktop/graphics/program.h"
 
@@ -12,7 +12,54 @@ namespace {
 
 using engine::Picture;
 
-static_assert(sizeof(engine::MeshVertex) == (3 + 3 + 2 + 4 + 2) * sizeof(float));
+/// A mesh's vertex as the device keeps it, in 36 bytes where a MeshVertex takes 56, since a match's meshes take
+/// megabytes of the renderer's memory: the normal in sixteen bits a coordinate, the colour in eight bits a channel,
+/// as the picture has it, and the hop, a height and a phase, as half floats. Colours run from 0 to 1. Against floats,
+/// the tour's pictures differ by a level of a channel here and there, and a jumping fan's edge by a pixel.
+struct DeviceVertex {
+    engine::Vec3 position;
+    std::array<int16_t, 4> normal;
+    engine::Vec2 uv;
+    std::array<uint8_t, 4> color;
+    std::array<_Float16, 2> hop;
+};
+static_assert(sizeof(DeviceVertex) == 36);
+
+int16_t SignedShort(float value) {
+    return static_cast<int16_t>(std::lround(std::clamp(value, -1.0F, 1.0F) * 32767));
+}
+
+uint8_t UnsignedByte(float value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255));
+}
+
+std::vector<DeviceVertex> ForDevice(std::span<const engine::MeshVertex> vertices) {
+    std::vector<DeviceVertex> packed;
+    packed.reserve(vertices.size());
+    for (const engine::MeshVertex& vertex : vertices) {
+        const engine::Vec3& normal = vertex.normal;
+        const engine::Color& color = vertex.color;
+        packed.push_back(
+            {.position = vertex.position,
+             .normal = {SignedShort(normal.x), SignedShort(normal.y), SignedShort(normal.z), 0},
+             .uv = vertex.uv,
+             .color = {UnsignedByte(color.r), UnsignedByte(color.g), UnsignedByte(color.b), UnsignedByte(color.a)},
+             .hop = {static_cast<_Float16>(vertex.hop.x), static_cast<_Float16>(vertex.hop.y)}});
+    }
+    return packed;
+}
+
+/// The bytes of each value of a type.
+size_t SizeOf(GLenum type) {
+    switch (type) {
+        case GL_BYTE:
+        case GL_UNSIGNED_BYTE: return 1;
+        case GL_SHORT:
+        case GL_UNSIGNED_SHORT:
+        case GL_HALF_FLOAT: return 2;
+        default: return 4;
+    }
+}
 
 /// The library takes offsets into its buffers as pointers.
 const void* Offset(size_t bytes) {
@@ -122,18 +169,34 @@ void Upload(const engine::Texture& texture) {
 
 } // namespace
 
-TriangleBuffer::TriangleBuffer(std::initializer_list<int> attributes)
-    : _stride(std::reduce(attributes.begin(), attributes.end()) * sizeof(float)) {
+TriangleBuffer::TriangleBuffer(std::initializer_list<int> attributes) {
+    std::vector<VertexAttribute> floats;
+    for (const int count : attributes) {
+        floats.push_back({count});
+    }
+    Lay(floats);
+}
+
+TriangleBuffer::TriangleBuffer(std::initializer_list<VertexAttribute> attributes) {
+    Lay(attributes);
+}
+
+void TriangleBuffer::Lay(std::span<const VertexAttribute> attributes) {
+    _stride = 0;
+    for (const VertexAttribute& attribute : attributes) {
+        _stride += attribute.count * SizeOf(attribute.type);
+    }
     glBindVertexArray(*_layout);
     glBindBuffer(GL_ARRAY_BUFFER, *_vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *_indices);
     const auto stride = static_cast<GLsizei>(_stride);
     GLuint location = 0;
     size_t offset = 0;
-    for (const int floats : attributes) {
+    for (const VertexAttribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, stride, Offset(offset));
-        offset += floats * sizeof(float);
+        glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.normalized ? GL_TRUE : GL_FALSE,
+                              stride, Offset(offset));
+        offset += attribute.count * SizeOf(attribute.type);
     }
 }
 
@@ -160,7 +223,8 @@ void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
 void Resources::Draw(const engine::Mesh& mesh, std::span<const engine::IndexRange> ranges) {
     const auto upload = [&](MeshCopy& copy) {
         const engine::Geometry& geometry = mesh.Shape();
-        copy.triangles.Fill(std::as_bytes(std::span(geometry.vertices)), geometry.indices);
+        const std::vector<DeviceVertex> vertices = ForDevice(geometry.vertices);
+        copy.triangles.Fill(std::as_bytes(std::span(vertices)), geometry.indices);
         mesh.Uploaded();
     };
     const TriangleBuffer& triangles = _meshes.Of(mesh, upload).triangles;
@@ -177,10 +241,13 @@ void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit) {
 }
 
 GLuint Resources::NameOf(const engine::Texture& texture) {
-    return *_textures.Of(texture, [&](const GlTexture& copy) {
-        glBindTexture(GL_TEXTURE_2D, *copy);
-        Upload(texture);
-    });
+    return *_textures.Of(
+        texture,
+        [&](const GlTexture& copy) {
+            glBindTexture(GL_TEXTURE_2D, *copy);
+            Upload(texture);
+        },
+        !texture.File().empty());
 }
 
 void Resources::MakeMipmaps(const engine::Texture& texture) {

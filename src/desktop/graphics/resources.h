@@ -15,20 +15,31 @@ namespace quendrix::desktop {
 
 class Program;
 
-/// Indexed triangles on the device, whose vertices are floats and nothing else.
+/// One attribute of a vertex as the device reads it: `count` values of `type`, read as 0..1 or -1..1 if normalized.
+struct VertexAttribute {
+    int count;
+    GLenum type = GL_FLOAT;
+    bool normalized = false;
+};
+
+/// Indexed triangles on the device.
 class TriangleBuffer {
 public:
     /// The number of floats in each attribute, in the order of their locations.
     explicit TriangleBuffer(std::initializer_list<int> attributes);
+    /// The attributes in the order of their locations, packed with no gaps between them.
+    explicit TriangleBuffer(std::initializer_list<VertexAttribute> attributes);
 
     void Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
     void Draw(size_t firstIndex, size_t indexCount) const;
 
 private:
+    void Lay(std::span<const VertexAttribute> attributes);
+
     GlVertexArray _layout;
     GlBuffer _vertices;
     GlBuffer _indices;
-    size_t _stride;
+    size_t _stride = 0;
     /// Indices are sent in two bytes each when every vertex can be named so, which halves their room on the device.
     bool _short = false;
 };
@@ -48,7 +59,8 @@ public:
     GLuint NameOf(const engine::ComputeBuffer& buffer);
     void Apply(const engine::ShaderInputs& inputs, Program& program);
 
-    /// Frees the copies of what is gone.
+    /// Frees the copies of what is gone, and of pictures read from files that no frame has drawn for a while. Call it
+    /// once a frame.
     void Sweep();
 
     /// How many times a copy has been made or brought up to date, since the start; for the bench.
@@ -59,38 +71,53 @@ public:
     };
     Uploads Counted() const { return {_meshes.Uploads(), _textures.Uploads(), _buffers.Uploads()}; }
 
+    /// Frames for which a picture read from a file may go undrawn before its copy is freed. It is read again when next
+    /// drawn. Every picture that a catalogue names is kept alive by it, and would otherwise keep its copy too, once
+    /// drawn: a session that saw every jersey would hold them all.
+    static constexpr uint64_t kIdleFrames = 1800;
+
 private:
     template <class Copy>
     class Copies {
     public:
-        /// Calls `upload` on the copy when it is new or out of date.
+        /// Calls `upload` on the copy when it is new or out of date. A copy that the resource can `remake` may be
+        /// freed when idle.
         template <class Upload>
-        Copy& Of(const engine::DeviceResource& resource, Upload upload) {
+        Copy& Of(const engine::DeviceResource& resource, Upload upload, bool remake = false) {
             Entry& entry = _entries[resource.Identity()];
             if (entry.version != resource.Version()) {
                 upload(entry.copy);
                 entry.version = resource.Version();
                 ++_uploads;
             }
+            entry.used = _frame;
+            entry.remake = remake;
             return entry.copy;
         }
         int64_t Uploads() const { return _uploads; }
         bool Has(const engine::DeviceResource& resource) const { return _entries.contains(resource.Identity()); }
         void Sweep() {
-            std::erase_if(_entries, [](const auto& entry) { return entry.first.expired(); });
+            ++_frame;
+            std::erase_if(_entries, [this](const auto& entry) {
+                return entry.first.expired() || (entry.second.remake && _frame - entry.second.used > kIdleFrames);
+            });
         }
 
     private:
         struct Entry {
             Copy copy;
             uint32_t version = 0;
+            uint64_t used = 0;
+            bool remake = false;
         };
         std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> _entries;
         int64_t _uploads = 0;
+        uint64_t _frame = 0;
     };
 
     struct MeshCopy {
-        TriangleBuffer triangles{3, 3, 2, 4, 2};
+        /// As DeviceVertex lays them out.
+        TriangleBuffer triangles{{3}, {4, GL_SHORT, true}, {2}, {4, GL_UNSIGNED_BYTE, true}, {2, GL_HALF_FLOAT}};
     };
 
     Copies<MeshCopy> _meshes;
