@@ -74,7 +74,8 @@ struct CopyRange {
 };
 
 /// Whether the triangles close a solid with no dent: each edge is met once each way, by position, since the
-/// corners of a crease are separate vertices, and no vertex lies outside the plane of any triangle.
+/// corners of a crease are separate vertices, and at each edge the far corner of either triangle lies below the
+/// plane of the other. Every shape of the kit is one surface, so a surface that bends outward at every edge is convex.
 bool IsConvexSolid(const Geometry& geometry) {
     if (geometry.indices.empty()) {
         return false;
@@ -84,24 +85,19 @@ bool IsConvexSolid(const Geometry& geometry) {
     // Corners that should meet are made by different sums, so they are told apart only beyond a rounding.
     const float step = 1e-4F * std::max(glm::length(extent.Size()), 1e-3F);
     using Corner = std::array<int, 3>;
-    std::map<std::pair<Corner, Corner>, int> edges;
-    const auto key = [&](const Vec3& point) {
-        const glm::ivec3 at(glm::round(point / step));
+    const auto key = [&](uint32_t index) {
+        const glm::ivec3 at(glm::round(geometry.vertices[index].position / step));
         return Corner{at.x, at.y, at.z};
     };
+    // Each edge, from one corner to the next, with the corner of its triangle that it leaves out.
+    std::map<std::pair<Corner, Corner>, uint32_t> edges;
     for (size_t i = 0; i < geometry.indices.size(); i += 3) {
         for (size_t corner = 0; corner < 3; ++corner) {
-            const auto from = key(geometry.vertices[geometry.indices[i + corner]].position);
-            const auto to = key(geometry.vertices[geometry.indices[i + (corner + 1) % 3]].position);
-            if (from < to) {
-                ++edges[{from, to}];
-            } else {
-                --edges[{to, from}];
+            const auto edge = std::pair(key(geometry.indices[i + corner]), key(geometry.indices[i + (corner + 1) % 3]));
+            if (!edges.emplace(edge, geometry.indices[i + (corner + 2) % 3]).second) {
+                return false;
             }
         }
-    }
-    if (std::ranges::any_of(edges, [](const auto& edge) { return edge.second != 0; })) {
-        return false;
     }
     for (size_t i = 0; i < geometry.indices.size(); i += 3) {
         const Vec3& a = geometry.vertices[geometry.indices[i]].position;
@@ -111,8 +107,10 @@ bool IsConvexSolid(const Geometry& geometry) {
             return false;
         }
         const Vec3 out = Normalized(cross);
-        for (const MeshVertex& vertex : geometry.vertices) {
-            if (glm::dot(vertex.position - a, out) > slack) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const auto across =
+                edges.find({key(geometry.indices[i + (corner + 1) % 3]), key(geometry.indices[i + corner])});
+            if (across == edges.end() || glm::dot(geometry.vertices[across->second].position - a, out) > slack) {
                 return false;
             }
         }
