@@ -118,6 +118,39 @@ TEST_F(ModelTest, AMeshThatCannotBeMadeAgainKeepsItsGeometryWhenUploaded) {
     EXPECT_EQ(plain.Shape().vertices.size(), 3U);
 }
 
+TEST_F(ModelTest, WhatLiesInsideAConvexSolidOfItsPartIsLeftOut) {
+    const auto triangles = [&](const std::string& yaml) { return Finest(Read(yaml)).indices.size() / 3; };
+    const size_t torus = triangles("{shape: torus, radius: 3, thickness: 2}");
+    const std::vector<std::pair<std::string, size_t>> cases{
+        {"{shapes: [{shape: box, size: 2}, {shape: sphere, radius: 0.5}]}", 12},
+        {"{shapes: [{shape: sphere, radius: 0.5}, {shape: box, size: 2, mirror: x, position: [0.1, 0, 0]}]}", 24},
+        // Only the face of the small box that is under the big one's goes.
+        {"{shapes: [{shape: box, size: 2}, {shape: box, position: [1, 0, 0]}]}", 22},
+        {"{shapes: [{shape: torus, radius: 3, thickness: 2}, {shape: box, size: 0.2, position: [3, 0, 0]}]}",
+         torus + 12},
+        {"{shapes: [{shape: box, size: 2}, {shape: box, hop: 1}]}", 24},
+        {"{materials: {main: {blend: alpha}}, shapes: [{shape: box, size: 2}, {shape: box}]}", 24},
+    };
+    for (const auto& [yaml, expected] : cases) {
+        EXPECT_EQ(triangles(yaml), expected) << yaml;
+    }
+}
+
+TEST_F(ModelTest, FacesTurnedAwayFromWhereItIsSeenFromAreLeftOut) {
+    const auto triangles = [&](const std::string& shape, const std::string& materials = "{}") {
+        const std::string seenFrom = "seenFrom: {min: [-0.5, -0.5, -10], max: [0.5, 0.5, -5]}";
+        return Finest(Read("{" + seenFrom + ", materials: " + materials + ", shapes: [" + shape + "]}"))
+                   .indices.size() /
+               3;
+    };
+    EXPECT_EQ(triangles("{shape: box, size: 2, shadow: false}"), 2U);
+    // Its shadow is made of the faces turned to the sun, wherever the eye is.
+    EXPECT_EQ(triangles("{shape: box, size: 2}"), 12U);
+    // Its underside rises above the lowest eye as it jumps.
+    EXPECT_EQ(triangles("{shape: box, size: 2, shadow: false, hop: 3}"), 4U);
+    EXPECT_EQ(triangles("{shape: box, size: 2, shadow: false}", "{main: {twoSided: true}}"), 12U);
+}
+
 TEST_F(ModelTest, MistakesAreRefusedWhenItIsRead) {
     Assets::AddText("hat.yaml", "{shape: box}");
     Assets::AddText("loop.yaml", "{shapes: [{model: loop}]}");

@@ -1,5 +1,7 @@
 #include "engine/render/model/model.h"
 
+#include <array>
+
 #include "engine/render/model/kit_shape.h"
 
 namespace quendrix::engine {
@@ -11,6 +13,8 @@ constexpr float kCellSize = 14;
 constexpr float kCoarseCellSize = 70;
 /// The most that a piece of a part's mesh spans, which is left out by itself when out of sight.
 constexpr float kPieceSize = 4;
+/// The least depth below the faces of a solid at which what lies inside it is left out.
+constexpr float kBuriedMargin = 0.004F;
 
 /// Shapes larger than a cell go into a coarser grid, told by y, or they would stretch the bounds of the small ones.
 glm::ivec3 CellOf(const Bounds& bounds) {
@@ -28,12 +32,13 @@ void Encapsulate(Bounds& bounds, const Bounds& other) {
 /// vertices and their jumps.
 class PieceMaker {
 public:
-    void Add(const Geometry& merged, size_t firstVertex, size_t firstIndex, const Vec2& hop) {
+    /// A shape's vertices, and its triangles, which end the indices so far.
+    void Add(const Geometry& merged, size_t firstVertex, size_t vertexEnd, size_t firstIndex, const Vec2& hop) {
         if (merged.indices.size() == firstIndex) {
             return;
         }
         Bounds bounds{merged.vertices[firstVertex].position, merged.vertices[firstVertex].position};
-        for (size_t vertex = firstVertex; vertex < merged.vertices.size(); ++vertex) {
+        for (size_t vertex = firstVertex; vertex < vertexEnd; ++vertex) {
             bounds.Encapsulate(merged.vertices[vertex].position);
         }
         bounds.min.y += std::min(hop.x, 0.0F);
@@ -57,6 +62,139 @@ private:
     std::vector<MeshPiece> _pieces;
 };
 
+/// Where one copy of a shape lies in a part's merged mesh.
+struct CopyRange {
+    size_t firstVertex = 0;
+    size_t vertexEnd = 0;
+    size_t firstIndex = 0;
+    size_t indexEnd = 0;
+    Vec2 hop;
+    /// Its triangles close a convex solid.
+    bool isConvex = false;
+};
+
+/// Whether the triangles close a solid with no dent: each edge is met once each way, by position, since the
+/// corners of a crease are separate vertices, and at each edge the far corner of either triangle lies below the
+/// plane of the other. Every shape of the kit is one surface, so a surface that bends outward at every edge is convex.
+bool IsConvexSolid(const Geometry& geometry) {
+    if (geometry.indices.empty()) {
+        return false;
+    }
+    const Bounds extent = geometry.Extent();
+    const float slack = 1e-5F * std::max(glm::length(extent.Size()), 1e-3F);
+    // Corners that should meet are made by different sums, so they are told apart only beyond a rounding.
+    const float step = 1e-4F * std::max(glm::length(extent.Size()), 1e-3F);
+    using Corner = std::array<int, 3>;
+    const auto key = [&](uint32_t index) {
+        const glm::ivec3 at(glm::round(geometry.vertices[index].position / step));
+        return Corner{at.x, at.y, at.z};
+    };
+    // Each edge, from one corner to the next, with the corner of its triangle that it leaves out.
+    std::map<std::pair<Corner, Corner>, uint32_t> edges;
+    for (size_t i = 0; i < geometry.indices.size(); i += 3) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const auto edge = std::pair(key(geometry.indices[i + corner]), key(geometry.indices[i + (corner + 1) % 3]));
+            if (!edges.emplace(edge, geometry.indices[i + (corner + 2) % 3]).second) {
+                return false;
+            }
+        }
+    }
+    for (size_t i = 0; i < geometry.indices.size(); i += 3) {
+        const Vec3& a = geometry.vertices[geometry.indices[i]].position;
+        const Vec3 cross = glm::cross(geometry.vertices[geometry.indices[i + 1]].position - a,
+                                      geometry.vertices[geometry.indices[i + 2]].position - a);
+        if (glm::length(cross) <= 0) {
+            return false;
+        }
+        const Vec3 out = Normalized(cross);
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const auto across =
+                edges.find({key(geometry.indices[i + (corner + 1) % 3]), key(geometry.indices[i + corner])});
+            if (across == edges.end() || glm::dot(geometry.vertices[across->second].position - a, out) > slack) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// Marks the triangles of each copy that lie inside another copy that is a convex solid and jumps with it, deeper
+/// than `margin` below each of its faces. The solid's own faces are nearer the eye than any of them, by more than
+/// the depth buffer can fail to tell apart, and its faces turned to the sun cover any shadow that they cast.
+std::vector<bool> Buried(const Geometry& merged, const std::vector<CopyRange>& copies, float margin) {
+    std::vector<bool> buried(merged.indices.size() / 3, false);
+    std::vector<Bounds> extents;
+    extents.reserve(copies.size());
+    for (const CopyRange& copy : copies) {
+        Bounds extent{merged.vertices[copy.firstVertex].position, merged.vertices[copy.firstVertex].position};
+        for (size_t vertex = copy.firstVertex; vertex < copy.vertexEnd; ++vertex) {
+            extent.Encapsulate(merged.vertices[vertex].position);
+        }
+        extents.push_back(extent);
+    }
+    std::vector<Vec4> planes;
+    for (size_t solid = 0; solid < copies.size(); ++solid) {
+        const CopyRange& outer = copies[solid];
+        if (!outer.isConvex) {
+            continue;
+        }
+        planes.clear();
+        for (size_t i = outer.firstIndex; i < outer.indexEnd; i += 3) {
+            const Vec3& a = merged.vertices[merged.indices[i]].position;
+            const Vec3 out = Normalized(glm::cross(merged.vertices[merged.indices[i + 1]].position - a,
+                                                   merged.vertices[merged.indices[i + 2]].position - a));
+            planes.emplace_back(out, glm::dot(out, a) - margin);
+        }
+        const Bounds& within = extents[solid];
+        const auto inside = [&](const Vec3& point) {
+            return within.Contains(point) && std::ranges::all_of(planes, [&](const Vec4& plane) {
+                       return glm::dot(Vec3(plane), point) < plane.w;
+                   });
+        };
+        for (size_t other = 0; other < copies.size(); ++other) {
+            const CopyRange& inner = copies[other];
+            const Bounds& extent = extents[other];
+            if (other == solid || inner.hop != outer.hop || glm::any(glm::lessThan(extent.max, within.min)) ||
+                glm::any(glm::greaterThan(extent.min, within.max))) {
+                continue;
+            }
+            for (size_t i = inner.firstIndex; i < inner.indexEnd; i += 3) {
+                if (!buried[i / 3] && inside(merged.vertices[merged.indices[i]].position) &&
+                    inside(merged.vertices[merged.indices[i + 1]].position) &&
+                    inside(merged.vertices[merged.indices[i + 2]].position)) {
+                    buried[i / 3] = true;
+                }
+            }
+        }
+    }
+    return buried;
+}
+
+/// Whether the triangle, lifted by anything from 0 to `lift`, faces away from every point of `seenFrom`. The test is
+/// on the plane of the triangle, which is linear in the point, so it holds for the whole box when it holds for each
+/// of its corners; the margin keeps a face that the box only grazes.
+bool FacesAwayFrom(const Bounds& seenFrom, float lift, const Vec3& a, const Vec3& b, const Vec3& c) {
+    constexpr float kMargin = 0.01F;
+    // Clockwise when seen from the front, so this points out of the front in a left-handed space.
+    const Vec3 cross = glm::cross(b - a, c - a);
+    const float area = glm::length(cross);
+    if (area <= 0) {
+        return false;
+    }
+    const Vec3 front = cross / area;
+    // A triangle lifted by `lift` is seen from the box as the same one is from the box lowered by as much.
+    const Vec3 least = seenFrom.min - kUp * std::max(lift, 0.0F);
+    const Vec3 most = seenFrom.max - kUp * std::min(lift, 0.0F);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 eye{(corner & 1) != 0 ? most.x : least.x, (corner & 2) != 0 ? most.y : least.y,
+                       (corner & 4) != 0 ? most.z : least.z};
+        if (glm::dot(eye - a, front) > -kMargin) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Append(Geometry& merged, const Geometry& geometry, const PlacedShape& placed) {
     const auto first = static_cast<uint32_t>(merged.vertices.size());
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placed.transform)));
@@ -75,7 +213,8 @@ void Append(Geometry& merged, const Geometry& geometry, const PlacedShape& place
 
 } // namespace
 
-ModelPart::ModelPart(PartLook look, const PlacedShape& first) : _look(std::move(look)), _extent(first.bounds) {
+ModelPart::ModelPart(PartLook look, const PlacedShape& first, std::optional<Bounds> seenFrom)
+    : _look(std::move(look)), _extent(first.bounds), _seenFrom(seenFrom) {
     Add(first);
 }
 
@@ -115,17 +254,51 @@ std::pair<Geometry, std::vector<MeshPiece>> ModelPart::Merge(float tolerance) co
         vertexCount += found->second.vertices.size();
         indexCount += found->second.indices.size();
     }
-    // The mesh is kept for as long as the model is, so it takes no more room than it fills.
     Geometry merged;
     merged.vertices.reserve(vertexCount);
     merged.indices.reserve(indexCount);
-    PieceMaker pieces;
+    std::map<const Geometry*, bool> convex;
+    std::vector<CopyRange> ranges;
+    ranges.reserve(copies.size());
     for (const auto& [placed, geometry] : copies) {
-        const size_t firstVertex = merged.vertices.size();
-        const size_t firstIndex = merged.indices.size();
+        CopyRange& range = ranges.emplace_back();
+        range.firstVertex = merged.vertices.size();
+        range.firstIndex = merged.indices.size();
         Append(merged, *geometry, *placed);
-        pieces.Add(merged, firstVertex, firstIndex, placed->hop);
+        range.vertexEnd = merged.vertices.size();
+        range.indexEnd = merged.indices.size();
+        range.hop = placed->hop;
+        const auto [known, isNew] = convex.try_emplace(geometry);
+        if (isNew) {
+            known->second = IsConvexSolid(*geometry);
+        }
+        range.isConvex = known->second;
     }
+    // Deeper than the depth buffer's step at the farthest that this detail is drawn, where each step of detail
+    // doubles the distance and the tolerance alike.
+    const std::vector<bool> buried = _look.material && _look.material->blend == BlendMode::Opaque
+                                         ? Buried(merged, ranges, std::max(kBuriedMargin, tolerance))
+                                         : std::vector<bool>(merged.indices.size() / 3);
+    const bool facesAway = _seenFrom && !_look.castsShadow && _look.material && !_look.material->twoSided;
+    // The mesh is kept for as long as the model is, so it takes no more room than it fills.
+    std::vector<uint32_t> all = std::move(merged.indices);
+    merged.indices.clear();
+    merged.indices.reserve(all.size());
+    PieceMaker pieces;
+    for (const CopyRange& range : ranges) {
+        const size_t firstIndex = merged.indices.size();
+        for (size_t i = range.firstIndex; i < range.indexEnd; i += 3) {
+            const Vec3& a = merged.vertices[all[i]].position;
+            const Vec3& b = merged.vertices[all[i + 1]].position;
+            const Vec3& c = merged.vertices[all[i + 2]].position;
+            if (buried[i / 3] || (facesAway && FacesAwayFrom(*_seenFrom, range.hop.x, a, b, c))) {
+                continue;
+            }
+            merged.indices.insert(merged.indices.end(), {all[i], all[i + 1], all[i + 2]});
+        }
+        pieces.Add(merged, range.firstVertex, range.vertexEnd, firstIndex, range.hop);
+    }
+    merged.indices.shrink_to_fit();
     return {std::move(merged), pieces.Take()};
 }
 
@@ -137,7 +310,7 @@ void Model::Add(const PartLook& look, const PlacedShape& shape) {
             return;
         }
     }
-    _parts.emplace_back(look, shape);
+    _parts.emplace_back(look, shape, _seenFrom);
     _cells.push_back(cell);
 }
 

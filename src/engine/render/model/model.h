@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,11 +39,15 @@ struct PlacedShape {
 /// Shapes that look alike and lie close together, merged into one mesh.
 class ModelPart {
 public:
-    ModelPart(PartLook look, const PlacedShape& first);
+    /// `seenFrom` is the model's; see `Model::SeenFrom`.
+    ModelPart(PartLook look, const PlacedShape& first, std::optional<Bounds> seenFrom = {});
     /// Each mesh can make its geometry again from the part where it was built, so a part that moves leaves its meshes
     /// behind; they are built again when asked for. Only a model that is still being put together moves its parts.
     ModelPart(ModelPart&& other) noexcept
-        : _look(std::move(other._look)), _extent(std::move(other._extent)), _shapes(std::move(other._shapes)) {}
+        : _look(std::move(other._look)),
+          _extent(std::move(other._extent)),
+          _shapes(std::move(other._shapes)),
+          _seenFrom(other._seenFrom) {}
     ModelPart& operator=(ModelPart&&) = delete;
     void Add(const PlacedShape& shape);
 
@@ -59,6 +64,7 @@ private:
     PartLook _look;
     Bounds _extent;
     std::vector<PlacedShape> _shapes;
+    std::optional<Bounds> _seenFrom;
     mutable std::array<std::unique_ptr<Mesh>, kLevels> _levels;
 };
 
@@ -71,8 +77,15 @@ public:
     const std::vector<ModelPart>& Parts() const { return _parts; }
     Bounds Extent() const;
 
+    /// In the model's own space, a box that holds every place from which a camera ever sees the model, however
+    /// it is scaled. The faces of its one-sided parts that cast no shadow and are turned away from all of that box,
+    /// even as they jump, could never be drawn, so they are left out of its meshes. Set before the first shape.
+    const std::optional<Bounds>& SeenFrom() const { return _seenFrom; }
+    void SetSeenFrom(const Bounds& seenFrom) { _seenFrom = seenFrom; }
+
 private:
     std::vector<ModelPart> _parts;
+    std::optional<Bounds> _seenFrom;
     /// Where each part is.
     std::vector<glm::ivec3> _cells;
 };

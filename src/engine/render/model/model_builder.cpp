@@ -134,7 +134,11 @@ private:
 void Decode(const Field& field, Model& model) {
     const Palette palette;
     const std::map<std::string, MaterialPtr> materials;
-    ModelBuilder(model).Add(field.As<ModelNode>(), {.palette = &palette, .materials = &materials});
+    const auto root = field.As<ModelNode>();
+    if (root.seenFrom) {
+        model.SetSeenFrom({root.seenFrom->min, root.seenFrom->max});
+    }
+    ModelBuilder(model).Add(root, {.palette = &palette, .materials = &materials});
 }
 
 } // namespace quendrix::engine

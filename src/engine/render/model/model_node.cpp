@@ -110,6 +110,11 @@ void Decode(const Field& field, ColorChoice& choice) {
     }
 }
 
+void Region::Describe(Fields& fields) {
+    fields.Required("min", min);
+    fields.Required("max", max);
+}
+
 void ModelNode::Describe(Fields& fields) {
     if (KitShape read; fields.Optional("shape", read.kind)) {
         read.Describe(fields);
@@ -129,6 +134,7 @@ void ModelNode::Describe(Fields& fields) {
     fields.Optional("uv", uv);
     fields.Optional("shadow", castsShadow);
     fields.Optional("hop", hop);
+    fields.Optional("seenFrom", seenFrom);
 }
 
 } // namespace quendrix::engine

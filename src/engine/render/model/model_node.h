@@ -24,6 +24,14 @@ struct ColorChoice {
 
 void Decode(const Field& field, ColorChoice& choice);
 
+/// A box, authored as its corners.
+struct Region {
+    Vec3 min;
+    Vec3 max;
+
+    void Describe(Fields& fields);
+};
+
 /// One entry of a model as authored: a shape, a group of entries or another model, with its copies.
 struct ModelNode {
     std::shared_ptr<const KitShape> shape;
@@ -47,6 +55,8 @@ struct ModelNode {
     std::optional<Vec4> uv;
     std::optional<bool> castsShadow;
     std::optional<float> hop;
+    /// Read at a model's root only; see `Model::SeenFrom`.
+    std::optional<Region> seenFrom;
 
     void Describe(Fields& fields);
 };
