@@ -222,7 +222,8 @@ void Database::Transaction(const std::function<void()>& work) {
 bool Database::Checkpoint() {
     int logged = 0;
     int folded = 0;
-    const int result = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+    const int result =
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
     if (result == SQLITE_BUSY) {
         return false;
     }
