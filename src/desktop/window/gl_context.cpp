@@ -12,6 +12,12 @@
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+/// The leak checker's record of each thread's dynamic thread-local blocks can go stale once the software renderer has
+/// drawn, and reading it at exit then crashes the checker itself, now and then. Leaks are still found without it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 #include <malloc.h>
 
