@@ -4,7 +4,10 @@ out vec4 result;
 
 uniform sampler2D picture;
 
-#ifdef GLYPHS
+#ifdef TEXTURED
+// A page of glyphs, cut from its distance field, rather than a picture. One program draws both, since the renderer
+// keeps close to a megabyte for each program that it has built.
+uniform bool glyphs;
 flat in vec2 cut;
 // How far the distance field falls from one texel to the next.
 const float kFieldSlope = 1.0 / 16.0;
@@ -32,12 +35,12 @@ float Mask() {
 
 void main() {
     result = tint;
-#ifdef GLYPHS
+#ifdef TEXTURED
+    // Leans towards the sharper of two mipmaps. A page of glyphs has none, so the lean leaves its read as it is.
+    vec4 paint = texture(picture, texel, -0.3);
     float pixel = length(vec2(dFdx(texel.x), dFdy(texel.x))) * float(textureSize(picture, 0).x) * kFieldSlope;
-    result *= clamp((texture(picture, texel).r - cut.x) / (pixel + cut.y + 1e-4) + 0.5, 0.0, 1.0);
-#elif defined(TEXTURED)
-    // Leans towards the sharper of two mipmaps.
-    result *= texture(picture, texel, -0.3);
+    float ink = clamp((paint.r - cut.x) / (pixel + cut.y + 1e-4) + 0.5, 0.0, 1.0);
+    result *= glyphs ? vec4(ink) : paint;
 #endif
 #ifdef MASKED
     result *= Mask();

@@ -7,7 +7,7 @@ uniform mat4 toClip;
 
 out vec2 texel;
 out vec4 tint;
-#ifdef GLYPHS
+#ifdef TEXTURED
 flat out vec2 cut;
 #endif
 #ifdef MASKED
@@ -19,7 +19,7 @@ void main() {
     gl_Position = toClip * vec4(position, 0.0, 1.0);
     texel = uv;
     tint = vec4(color.rgb, 1.0) * color.a;
-#ifdef GLYPHS
+#ifdef TEXTURED
     cut = edge;
 #endif
 #ifdef MASKED

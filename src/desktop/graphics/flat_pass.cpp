@@ -60,16 +60,20 @@ void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, co
 Program& FlatPass::Prepare(const engine::DrawBatch& batch) {
     std::vector<std::string> keywords;
     if (batch.texture != nullptr) {
-        keywords.emplace_back(batch.texture->Pixels().format == engine::PixelFormat::Gray ? "GLYPHS" : "TEXTURED");
+        keywords.emplace_back("TEXTURED");
         _resources.Bind(*batch.texture, Wrap::Clamp);
     }
-    if (!batch.mask) {
-        return _programs.Use("flat", keywords);
+    if (batch.mask) {
+        keywords.emplace_back("MASKED");
+        _resources.Bind(*batch.mask->sprite->texture, Wrap::Clamp, 1);
     }
-    keywords.emplace_back("MASKED");
-    _resources.Bind(*batch.mask->sprite->texture, Wrap::Clamp, 1);
     Program& program = _programs.Use("flat", keywords);
-    SetMask(program, *batch.mask);
+    if (batch.texture != nullptr) {
+        program.Set("glyphs", batch.texture->Pixels().format == engine::PixelFormat::Gray ? 1 : 0);
+    }
+    if (batch.mask) {
+        SetMask(program, *batch.mask);
+    }
     return program;
 }
 
