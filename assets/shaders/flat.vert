@@ -8,6 +8,8 @@ uniform mat4 toClip;
 out vec2 texel;
 out vec4 tint;
 #ifdef TEXTURED
+// A page of glyphs is placed in texels, since it grows as it fills; a picture is placed across its whole size.
+uniform vec2 uvScale;
 flat out vec2 cut;
 #endif
 #ifdef MASKED
@@ -17,7 +19,11 @@ out vec2 inMask;
 
 void main() {
     gl_Position = toClip * vec4(position, 0.0, 1.0);
+#ifdef TEXTURED
+    texel = uv * uvScale;
+#else
     texel = uv;
+#endif
     tint = vec4(color.rgb, 1.0) * color.a;
 #ifdef TEXTURED
     cut = edge;

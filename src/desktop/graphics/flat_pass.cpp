@@ -69,7 +69,9 @@ Program& FlatPass::Prepare(const engine::DrawBatch& batch) {
     }
     Program& program = _programs.Use("flat", keywords);
     if (batch.texture != nullptr) {
-        program.Set("glyphs", batch.texture->Pixels().format == engine::PixelFormat::Gray ? 1 : 0);
+        const bool glyphs = batch.texture->Pixels().format == engine::PixelFormat::Gray;
+        program.Set("glyphs", glyphs ? 1 : 0);
+        program.Set("uvScale", glyphs ? Vec2(1) / batch.texture->Size() : Vec2(1));
     }
     if (batch.mask) {
         SetMask(program, *batch.mask);

@@ -38,7 +38,7 @@ AtlasGlyph GlyphAtlas::Add(const GlyphCoverage& coverage) {
     const Vec2 extent = Vec2(inkSize) / float{kTexelsPerEm};
     return {.page = &_pages.back(),
             .ink = {topLeft - Vec2(0, extent.y), topLeft + Vec2(extent.x, 0)},
-            .uv = {Vec2(corner + kReach) / float{kPageSize}, Vec2(corner + kReach + inkSize) / float{kPageSize}}};
+            .uv = {Vec2(corner + kReach), Vec2(corner + kReach + inkSize)}};
 }
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
@@ -46,11 +46,19 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
         _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
     }
     if (_pages.empty() || _cursor.y + size.y > kPageSize) {
-        _pages.emplace_back(Picture::Blank(kPageSize, kPageSize, PixelFormat::Gray));
+        _pages.emplace_back(Picture::Blank(kPageSize, kFirstPageHeight, PixelFormat::Gray));
         _cursor = {0, 0};
         _shelfHeight = 0;
     }
     _shelfHeight = std::max(_shelfHeight, size.y);
+    if (const Picture& last = _pages.back().Pixels(); last.height < _cursor.y + size.y) {
+        Picture& page = _pages.back().Edit();
+        // Each row is a whole line of the page, so the new rows go after the last and the old keep their place.
+        while (page.height < _cursor.y + size.y) {
+            page.height *= 2;
+        }
+        page.pixels.resize(page.RowBytes() * static_cast<size_t>(page.height));
+    }
     return std::exchange(_cursor, _cursor + glm::ivec2(size.x, 0));
 }
 

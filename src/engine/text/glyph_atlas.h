@@ -12,7 +12,8 @@ namespace quendrix::engine {
 struct AtlasGlyph {
     /// Null for a glyph without ink.
     const Texture* page = nullptr;
-    /// The box around the ink, in em from the pen, and the same box on the page. The field goes on around it.
+    /// The box around the ink, in em from the pen, and the same box on the page, in its texels. The field goes on
+    /// around it.
     Rect ink;
     Rect uv;
 };
@@ -20,7 +21,10 @@ struct AtlasGlyph {
 /// Holds each glyph once, as a distance field, from which any size, weight and outline is cut with a sharp edge.
 class GlyphAtlas {
 public:
+    /// The width of a page, and the height that it grows to as glyphs fill it. Texels keep their place as it grows.
     static constexpr int kPageSize = 1024;
+    /// A new page's height. Most sessions hold a few dozen glyphs, a tenth of a full page.
+    static constexpr int kFirstPageHeight = 128;
     static constexpr int kTexelsPerEm = 64;
     /// How far the field reaches beyond the ink, in texels. Inside it reaches only a third as far: nothing is thinned.
     static constexpr int kReach = 12;
@@ -35,7 +39,7 @@ public:
 
 private:
     AtlasGlyph Add(const GlyphCoverage& coverage);
-    /// Finds room on the last page, which may be a new one.
+    /// Finds room on the last page, which may be a new one, and makes the page tall enough for it.
     glm::ivec2 Reserve(glm::ivec2 size);
 
     std::deque<Texture> _pages;

@@ -40,7 +40,7 @@ void PaintLayer(const PlacedText& text, const Layer& layer, GlyphAtlas& atlas, D
         const Rect area = Grown(stored.ink, margin);
         const Vec2 pen = glyph.pen + layer.offset * glyph.size;
         list.AddGlyph(*stored.page, {pen + area.min * glyph.size, pen + area.max * glyph.size},
-                      Grown(stored.uv, margin * GlyphAtlas::kTexelsPerEm / GlyphAtlas::kPageSize),
+                      Grown(stored.uv, margin * GlyphAtlas::kTexelsPerEm),
                       {.color = layer.ColorFor(glyph.color), .edge = GlyphAtlas::ValueAt(margin - kFadeRoom)});
     }
     for (const PlacedUnderline& line : text.underlines) {

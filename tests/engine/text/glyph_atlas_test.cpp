@@ -21,12 +21,13 @@ TEST(GlyphAtlas, GlyphsKeepApartAndInPlaceAsPagesFill) {
     const Face& face = library.Find("WenQuanYi Micro Hei");
     GlyphAtlas atlas;
     constexpr unsigned kFirstIdeograph = 5000;
-    constexpr float kReach = float{GlyphAtlas::kReach} / GlyphAtlas::kPageSize;
+    constexpr float kReach = GlyphAtlas::kReach;
 
     std::vector<const AtlasGlyph*> stored;
     for (unsigned glyph = kFirstIdeograph; glyph < kFirstIdeograph + 160; ++glyph) {
         const AtlasGlyph& added = atlas.Find(face, glyph);
-        EXPECT_TRUE((Rect{Vec2(kReach), Vec2(1 - kReach)}.Contains(added.uv.max)));
+        // Within the page as it is now, which grows as it fills.
+        EXPECT_TRUE((Rect{Vec2(kReach), added.page->Size() - kReach}.Contains(added.uv.max)));
         for (const AtlasGlyph* earlier : stored) {
             const Vec2 gap = glm::max(added.uv.min - earlier->uv.max, earlier->uv.min - added.uv.max);
             ASSERT_TRUE(earlier->page != added.page || std::max(gap.x, gap.y) >= 2 * kReach);
