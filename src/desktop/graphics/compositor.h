@@ -1,0 +1,34 @@
+#pragma once
+
+#include "desktop/graphics/program.h"
+#include "desktop/graphics/render_target.h"
+
+namespace quendrix::desktop {
+
+/// How a frame's picture is put together from the layers that `Graphics` drew: a scene, smoothed or not, and the
+/// interface over it, whose colours are multiplied by their alpha already; or, with no interface, one picture whole.
+struct Composition {
+    GLuint picture = 0;
+    bool smoothed = false;
+    /// The interface, or 0.
+    GLuint overlay = 0;
+    /// The size of `picture`, in pixels.
+    glm::ivec2 size{0};
+};
+
+/// Puts a composition together with the context that is current, which must outlive it.
+class Compositor {
+public:
+    explicit Compositor(Programs& programs) : _programs(programs) {}
+
+    /// Into `surface`, whose size the interface must have. Leaves blending, depth test and culling off.
+    void Compose(const Composition& composition, const Surface& surface);
+
+private:
+    void Cover(GLuint picture, const glm::ivec2& size, bool smoothed);
+
+    Programs& _programs;
+    GlVertexArray _noVertices;
+};
+
+} // namespace quendrix::desktop
