@@ -117,6 +117,8 @@ void Presenter::Run(SDL_Window* window, void* context) {
         }
         _changed.notify_all();
     }
+    // What SDL keeps for each thread is let go of only for threads that it started itself.
+    SDL_TLSCleanup();
 }
 
 bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Picture& picture) {
