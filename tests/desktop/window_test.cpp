@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "desktop/window/frame_pacer.h"
+#include "desktop/window/presenter.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input/input.h"
@@ -150,6 +151,19 @@ TEST_F(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
         }
     }
     EXPECT_LE(largest, 1) << "The largest difference of a channel, in levels";
+}
+
+// A presenting thread that cannot show is told of once, where the game's thread waits for it, and then waits no more.
+TEST(PresenterTest, TellsItsFailureOnceAndNeverHangsTheDrawing) {
+    const GlContext context;
+    // The drawing context is current on this thread, so the presenting thread cannot take it.
+    Presenter presenter(context.Window(), context.Drawing());
+    presenter.Show({.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
+    EXPECT_THAT([&] { presenter.WaitShown(1); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("could not show a picture")));
+    presenter.Show({.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
+    presenter.WaitShown(2);
+    EXPECT_EQ(presenter.Shown(), 0);
 }
 
 using NoDisplayTest = support::EngineTest;

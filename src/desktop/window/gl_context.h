@@ -19,6 +19,8 @@ public:
     GlContext();
 
     SDL_Window* Window() const { return _window.get(); }
+    /// The context to draw with.
+    void* Drawing() const { return _context.get(); }
     /// The context that shows pictures in the window, current on no thread at first.
     void* Showing() const { return _showing.get(); }
 
