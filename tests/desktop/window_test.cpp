@@ -154,7 +154,9 @@ TEST_F(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
 }
 
 // A presenting thread that cannot show is told of once, where the game's thread waits for it, and then waits no more.
-TEST(PresenterTest, TellsItsFailureOnceAndNeverHangsTheDrawing) {
+using PresenterTest = support::EngineTest;
+
+TEST_F(PresenterTest, TellsItsFailureOnceAndNeverHangsTheDrawing) {
     const GlContext context;
     // The drawing context is current on this thread, so the presenting thread cannot take it.
     Presenter presenter(context.Window(), context.Drawing());

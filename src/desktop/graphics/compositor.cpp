@@ -18,8 +18,18 @@ void Compositor::Compose(const Composition& composition, const Surface& surface)
     }
 }
 
+void Compositor::Build(Programs& programs) {
+    for (const bool smoothed : {false, true}) {
+        Use(programs, smoothed);
+    }
+}
+
+Program& Compositor::Use(Programs& programs, bool smoothed) {
+    return smoothed ? programs.Use("finish", {"SMOOTHED"}) : programs.Use("finish");
+}
+
 void Compositor::Cover(GLuint picture, const glm::ivec2& size, bool smoothed) {
-    Program& program = smoothed ? _programs.Use("finish", {"SMOOTHED"}) : _programs.Use("finish");
+    Program& program = Use(_programs, smoothed);
     program.Set("upright", 1.0F);
     program.Set("pixel", 1.0F / engine::Vec2(size));
     glBindTexture(GL_TEXTURE_2D, picture);

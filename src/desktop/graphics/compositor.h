@@ -21,10 +21,14 @@ class Compositor {
 public:
     explicit Compositor(Programs& programs) : _programs(programs) {}
 
+    /// Builds the programs that composing uses, so that they can be built on one thread and used on another.
+    static void Build(Programs& programs);
+
     /// Into `surface`, whose size the interface must have. Leaves blending, depth test and culling off.
     void Compose(const Composition& composition, const Surface& surface);
 
 private:
+    static Program& Use(Programs& programs, bool smoothed);
     void Cover(GLuint picture, const glm::ivec2& size, bool smoothed);
 
     Programs& _programs;

@@ -32,7 +32,12 @@ void WarmUp(Compositor& compositor) {
 
 } // namespace
 
-Presenter::Presenter(SDL_Window* window, void* context) : _thread([=, this] { Run(window, context); }) {}
+Presenter::Presenter(SDL_Window* window, void* context) {
+    // Programs are shared between the contexts, and building one reads its source from the game's files.
+    Compositor::Build(_programs);
+    glFlush();
+    _thread = std::thread([=, this] { Run(window, context); });
+}
 
 Presenter::~Presenter() {
     {
@@ -83,8 +88,7 @@ void Presenter::Run(SDL_Window* window, void* context) {
             Fail(SDL_GetError());
         }
         {
-            Programs programs;
-            Compositor compositor(programs);
+            Compositor compositor(_programs);
             WarmUp(compositor);
             for (;;) {
                 Picture picture;

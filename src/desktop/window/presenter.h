@@ -32,7 +32,8 @@ public:
     };
     using Clock = std::chrono::steady_clock;
 
-    /// `context` must be current on no thread; from now on it is this one's.
+    /// `context` must be current on no thread; from now on it is this one's. The drawing context must be current on
+    /// the calling thread, which alone may read the game's files.
     Presenter(SDL_Window* window, void* context);
     /// Shows nothing more of what is waiting.
     ~Presenter();
@@ -54,6 +55,8 @@ private:
     /// False if it stopped before the picture was filled.
     bool Present(SDL_Window* window, Compositor& compositor, const Picture& picture);
 
+    /// Built by the drawing thread, used only by this one's.
+    Programs _programs;
     /// Only the drawing thread hands over.
     uint64_t _handed = 0;
     mutable std::mutex _mutex;
