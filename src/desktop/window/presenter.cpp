@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -90,6 +92,8 @@ void Presenter::Run(SDL_Window* window, void* context) {
         {
             Compositor compositor(_programs);
             WarmUp(compositor);
+            // The compiler's scratch went to this thread's own heap, which is never trimmed by itself.
+            malloc_trim(0);
             for (;;) {
                 Picture picture;
                 {
