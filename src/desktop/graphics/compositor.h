@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "desktop/graphics/program.h"
 #include "desktop/graphics/render_target.h"
+#include "engine/render/draw_list.h"
 
 namespace quendrix::desktop {
 
@@ -12,9 +15,16 @@ struct Composition {
     bool smoothed = false;
     /// The interface, or 0.
     GLuint overlay = 0;
+    /// Where the interface drew, in its pixels from the bottom left, as corners: low x, low y, high x, high y.
+    /// Elsewhere it is clear.
+    std::vector<glm::ivec4> drawn;
     /// The size of `picture`, in pixels.
     glm::ivec2 size{0};
 };
+
+/// Bands of the screen, in pixels, that hold every triangle of the interface's lists: no more than a few, since
+/// each costs a draw, and they may cover more than was drawn.
+std::vector<glm::ivec4> InterfaceBands(const std::vector<engine::DrawList>& lists, const glm::ivec2& size);
 
 /// Puts a composition together with the context that is current, which must outlive it.
 class Compositor {

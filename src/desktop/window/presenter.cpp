@@ -26,7 +26,11 @@ void WarmUp(Compositor& compositor) {
     AllocateDrawnTexture(kSize);
     const Surface surface{.size = kSize};
     for (const bool smoothed : {false, true}) {
-        compositor.Compose({.picture = *scrap, .smoothed = smoothed, .overlay = smoothed ? *scrap : 0, .size = kSize},
+        compositor.Compose({.picture = *scrap,
+                            .smoothed = smoothed,
+                            .overlay = smoothed ? *scrap : 0,
+                            .drawn = {{0, 0, kSize}},
+                            .size = kSize},
                            surface);
     }
     glFinish();
