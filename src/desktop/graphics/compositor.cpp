@@ -16,21 +16,24 @@ std::vector<glm::ivec4> InterfaceBands(const std::vector<engine::DrawList>& list
             continue;
         }
         for (const engine::DrawBatch& batch : list.Batches()) {
-            engine::Vec2 low(std::numeric_limits<float>::max());
-            engine::Vec2 high(std::numeric_limits<float>::lowest());
-            for (uint32_t at = batch.firstIndex; at < batch.firstIndex + batch.indexCount; ++at) {
-                const engine::Vec2& position = list.Vertices()[list.Indices()[at]].position;
-                low = glm::min(low, position);
-                high = glm::max(high, position);
-            }
-            if (batch.clip) {
-                low = glm::max(low, batch.clip->min);
-                high = glm::min(high, batch.clip->max);
-            }
-            const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), size);
-            const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, glm::ivec2(0), size);
-            if (from.x < to.x && from.y < to.y) {
-                boxes.emplace_back(from, to);
+            // A batch may hold pieces from all over the screen, so each triangle counts on its own.
+            for (uint32_t first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
+                engine::Vec2 low(std::numeric_limits<float>::max());
+                engine::Vec2 high(std::numeric_limits<float>::lowest());
+                for (uint32_t at = first; at < first + 3; ++at) {
+                    const engine::Vec2& position = list.Vertices()[list.Indices()[at]].position;
+                    low = glm::min(low, position);
+                    high = glm::max(high, position);
+                }
+                if (batch.clip) {
+                    low = glm::max(low, batch.clip->min);
+                    high = glm::min(high, batch.clip->max);
+                }
+                const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), size);
+                const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, glm::ivec2(0), size);
+                if (from.x < to.x && from.y < to.y) {
+                    boxes.emplace_back(from, to);
+                }
             }
         }
     }
