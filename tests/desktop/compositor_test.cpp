@@ -34,9 +34,9 @@ TEST(InterfaceBandsTest, HoldEveryTriangleDrawnInAFewBands) {
     clipped.AddQuad(nullptr, {{100, 50}, {200, 300}}, engine::kWhite);
     clipped.AddQuad(nullptr, {{100, 600}, {200, 700}}, engine::kWhite);
     clipped.Pop();
-    EXPECT_EQ(InterfaceBands({Quads({{{0, 800}, {100, 900}}, {{400, 850}, {500, 990}}, {{-50, -50}, {-10, -10}}}),
-                              world, clipped},
-                             kScreen),
+    EXPECT_EQ(InterfaceBands(
+                  {Quads({{{0, 800}, {100, 900}}, {{400, 850}, {500, 990}}, {{-50, -50}, {-10, -10}}}), world, clipped},
+                  kScreen),
               (std::vector<glm::ivec4>{{99, 49, 201, 101}, {0, 799, 501, 960}}));
 
     // Many rows of text become no more than six bands, the closest joined first, still holding every row.

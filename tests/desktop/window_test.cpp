@@ -146,7 +146,8 @@ TEST_F(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
     for (int y = 0; y < shown.height; ++y) {
         for (size_t x = 0; std::cmp_less(x, shown.width); ++x) {
             for (size_t channel = 0; channel < 3; ++channel) {
-                largest = std::max(largest, std::abs(shown.Row(y)[x * step + channel] - captured.Row(y)[x * 4 + channel]));
+                largest =
+                    std::max(largest, std::abs(shown.Row(y)[x * step + channel] - captured.Row(y)[x * 4 + channel]));
             }
         }
     }

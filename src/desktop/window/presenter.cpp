@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include <malloc.h>
-
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "desktop/graphics/resources.h"
 
