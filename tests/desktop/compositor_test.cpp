@@ -41,6 +41,7 @@ TEST(InterfaceBandsTest, HoldEveryTriangleDrawnInAFewBands) {
 
     // Many rows of text become no more than six bands, the closest joined first, still holding every row.
     std::vector<Rect> rows;
+    rows.reserve(20);
     for (int row = 0; row < 20; ++row) {
         rows.push_back({{20, 40.0F * row}, {500, 40.0F * row + 20}});
     }

@@ -207,7 +207,7 @@ SceneTarget& Graphics::TargetFor(const engine::View& view, bool multisampled) {
     const glm::ivec2 size = view.eye.Pixels();
     std::unique_ptr<SceneTarget>& target = _targets[view.camera];
     if (target && !target->Fits(size, multisampled)) {
-        _retired.push_back(std::move(target));
+        _retired.push_back(std::exchange(target, nullptr));
     }
     if (!target) {
         target = std::make_unique<SceneTarget>(size, multisampled);
