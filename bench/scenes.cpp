@@ -256,11 +256,11 @@ protected:
         }
     }
 
-    /// Runs one frame, as the window does: the game, and the collection of what it shows, then the picture of the
-    /// frame before, filled meanwhile, is shown, and this frame's picture is drawn and left to be filled. Says how long
-    /// it was from the start of the picture before to its showing, in milliseconds: the time between two pictures as
-    /// the player sees them come, less the bench's own counting, which is done while no picture is being filled. What
-    /// happened in that time is left in `_lastFrame`.
+    /// Runs one frame, as the window does: the game, and the collection of what it shows, then this frame's picture
+    /// is drawn and handed over, to be filled and shown while the next frame runs; the picture before is shown
+    /// meanwhile. Says how long it was from the showing of the picture before that to the showing of the one before,
+    /// in milliseconds: the time between two pictures as the player sees them come. What happened in that time is
+    /// left in `_lastFrame`.
     double TimedFrame() {
         if (engine::Time::FrameCount() != _lastTimedFrame) {
             // Other frames ran since: the time starts with this one's game.
@@ -268,9 +268,11 @@ protected:
             Count();
         }
         RunFrames();
-        const engine::Frame frame = _window ? engine::Frame::Collect() : engine::Frame{};
-        Show();
-        const auto shown = Clock::now();
+        if (_window) {
+            _window->Render(engine::Frame::Collect());
+        }
+        // With none shown since the clock started, the time is that of the game alone, as with no window.
+        const auto shown = _window && _window->LastShown() > _counted.start ? _window->LastShown() : Clock::now();
         const double milliseconds = Milliseconds(shown - _counted.start);
         const double work = ProcessMilliseconds() - _counted.work;
         const double ownWork = ThreadMilliseconds() - _counted.ownWork;
@@ -299,13 +301,7 @@ protected:
             .buffers = after.sent.uploads.buffers - before.tally.sent.uploads.buffers,
             .screenChanged = _counted.screen != before.screen,
         };
-        // The clocks are read last, so that the counting stays out of the next frame's time.
-        _counted.work = ProcessMilliseconds();
-        _counted.ownWork = ThreadMilliseconds();
-        _counted.start = Clock::now();
-        if (_window) {
-            _window->Render(frame);
-        }
+        _counted.start = shown;
         _lastTimedFrame = engine::Time::FrameCount();
         return milliseconds;
     }
@@ -327,8 +323,6 @@ protected:
     void Show() {
         if (_window) {
             _window->Present();
-            // Offscreen, a swap does not wait for the picture.
-            glFinish();
         }
     }
 
@@ -350,8 +344,6 @@ protected:
     void Draw() {
         if (_window) {
             _window->Draw();
-            // The picture counts only once it is finished.
-            glFinish();
         }
     }
 

@@ -71,13 +71,15 @@ void ProgressWitness::OnCommitting() {
 
 void ProgressWitness::OnRendering() {
     if (_loaded) {
-        _drawn = Describe("shown");
+        _drawn.push_back(Describe("shown"));
     }
 }
 
 void ProgressWitness::OnPresented() {
     if (!_drawn.empty()) {
-        Tell(std::exchange(_drawn, {}), _shown);
+        const std::string shown = std::move(_drawn.front());
+        _drawn.pop_front();
+        Tell(shown, _shown);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -18,7 +19,8 @@ public:
 
     /// As the window draws a frame, which shows the record as it is now.
     void OnRendering();
-    /// After the window has presented the frame drawn last. The game may have run on since it was drawn.
+    /// After the window has presented the oldest frame drawn and not yet presented. The game may have run on since it
+    /// was drawn, and later frames may have been drawn.
     void OnPresented();
 
     /// One compact JSON object; `moment` comes first.
@@ -31,8 +33,8 @@ private:
 
     bool _loaded = false;
     std::string _saving;
-    /// The description of the frame drawn last, until it is presented.
-    std::string _drawn;
+    /// The descriptions of the frames drawn and not yet presented, oldest first.
+    std::deque<std::string> _drawn;
     std::string _shown;
 };
 

@@ -53,6 +53,16 @@ TEST_F(ProgressWitnessTest, TellsWhatTheFramePresentedShowed) {
     _witness->OnRendering();
     _witness->OnPresented();
     EXPECT_THAT(Told().back(), HasSubstr(R"("moment":"shown","coins":450,)"));
+
+    // With two pictures in flight, each is told as it is shown, in the order they were drawn.
+    record.SetCurrencyAmount(500);
+    _witness->OnRendering();
+    record.SetCurrencyAmount(700);
+    _witness->OnRendering();
+    _witness->OnPresented();
+    EXPECT_THAT(Told().back(), HasSubstr(R"("moment":"shown","coins":500,)"));
+    _witness->OnPresented();
+    EXPECT_THAT(Told().back(), HasSubstr(R"("moment":"shown","coins":700,)"));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "desktop/window/window.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "desktop/window/frame_pacer.h"
+#include "desktop/window/presenter.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input/input.h"
@@ -106,6 +109,64 @@ TEST_F(WindowTest, KeysFocusAndSignalsReachTheApplication) {
     });
     window.Run(App());
     EXPECT_EQ(Time::FrameCount(), frames + 3);
+}
+
+// The window composes its pictures on a thread of its own, from layers drawn ahead on the game's thread. What it
+// shows is what an offscreen capture draws, and each picture is told as shown once, in order, after it was.
+TEST_F(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
+    Types().Add<DragPad>();
+    Load(kScene);
+    std::vector<std::chrono::steady_clock::time_point> rendered;
+    std::size_t presented = 0;
+    std::size_t early = 0;
+    window.Rendering().Subscribe(this, [&] { rendered.push_back(std::chrono::steady_clock::now()); });
+    window.Presented().Subscribe(this, [&] {
+        early += presented >= rendered.size() || window.LastShown() < rendered[presented] ? 1 : 0;
+        ++presented;
+    });
+    for (int frame = 0; frame < 8; ++frame) {
+        RunFrames();
+        window.Render();
+        EXPECT_GE(presented + 1, rendered.size()) << "No more than one picture waits to be shown";
+    }
+    window.Present();
+    EXPECT_EQ(presented, rendered.size());
+    EXPECT_EQ(early, 0);
+    window.Present();
+    EXPECT_EQ(presented, rendered.size()) << "A picture shown already is not told again";
+
+    const std::string shot = (std::filesystem::path(testing::TempDir()) / "window.png").string();
+    ASSERT_EQ(std::system(fmt::format("xwd -silent -name Test | convert xwd:- png:{}", shot).c_str()), 0);
+    const Picture shown = Picture::ReadPng(shot);
+    const Picture captured = window.Capture();
+    ASSERT_EQ(shown.width, captured.width);
+    ASSERT_EQ(shown.height, captured.height);
+    const auto step = static_cast<size_t>(shown.format);
+    int largest = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (size_t x = 0; std::cmp_less(x, shown.width); ++x) {
+            for (size_t channel = 0; channel < 3; ++channel) {
+                largest =
+                    std::max(largest, std::abs(shown.Row(y)[x * step + channel] - captured.Row(y)[x * 4 + channel]));
+            }
+        }
+    }
+    EXPECT_LE(largest, 1) << "The largest difference of a channel, in levels";
+}
+
+// A presenting thread that cannot show is told of once, where the game's thread waits for it, and then waits no more.
+using PresenterTest = support::EngineTest;
+
+TEST_F(PresenterTest, TellsItsFailureOnceAndNeverHangsTheDrawing) {
+    const GlContext context;
+    // The drawing context is current on this thread, so the presenting thread cannot take it.
+    Presenter presenter(context.Window(), context.Drawing());
+    presenter.Show({.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
+    EXPECT_THAT([&] { presenter.WaitShown(1); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("could not show a picture")));
+    presenter.Show({.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
+    presenter.WaitShown(2);
+    EXPECT_EQ(presenter.Shown(), 0);
 }
 
 using NoDisplayTest = support::EngineTest;

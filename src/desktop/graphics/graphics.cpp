@@ -1,5 +1,7 @@
 #include "desktop/graphics/graphics.h"
 
+#include <ranges>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/portrait.h"
@@ -32,35 +34,57 @@ Graphics::Graphics() {
 }
 
 void Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
-    _resources.Sweep();
-    std::erase_if(_targets, [&](const auto& target) {
-        return std::ranges::count(frame.views, target.first, &engine::View::camera) == 0;
-    });
-    DrawNewPortraits(frame);
-    Mark("portraits", true);
+    Prepare(frame);
     for (const engine::View& view : frame.views) {
         DrawView(view, frame, surface, Screen::QualityLevel());
     }
-
     surface.Bind();
     if (frame.views.empty() || frame.views.back().target != nullptr) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glDisable(GL_DEPTH_TEST);
-    const engine::Mat4 screenToClip = glm::ortho(0.0F, Screen::Size().x, 0.0F, Screen::Size().y);
-    for (const engine::DrawList& list : frame.lists) {
-        if (!list.world) {
-            _flat.Draw(list, screenToClip, surface);
-            Count("interface", list);
-        }
+    DrawInterface(frame, surface);
+    _retired.clear();
+}
+
+Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
+                                 const std::function<void()>& beforeOverlay) {
+    const bool layered = !frame.views.empty() && std::ranges::count(frame.views, nullptr, &engine::View::target) == 1 &&
+                         frame.views.back().target == nullptr;
+    if (!layered) {
+        beforeOverlay();
+        const ColorTarget& whole = Overlay();
+        Draw(frame, whole.Whole());
+        return {.picture = whole.Texture(), .size = whole.Whole().size};
     }
-    Mark("interface", true);
+
+    Prepare(frame);
+    const int quality = Screen::QualityLevel();
+    for (const engine::View& view : frame.views | std::views::take(frame.views.size() - 1)) {
+        DrawView(view, frame, {}, quality);
+    }
+    const engine::View& main = frame.views.back();
+    const Drawn scene = DrawScene(main, frame, quality, alternating);
+    // The renderer's threads fill the scene while the composition before is waited for.
+    glFlush();
+    beforeOverlay();
+    _retired.clear();
+    const ColorTarget& overlay = Overlay();
+    overlay.Whole().Bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawInterface(frame, overlay.Whole());
+    return {.picture = scene.texture,
+            .smoothed = scene.smoothed,
+            .overlay = overlay.Texture(),
+            .drawn = InterfaceBands(frame.lists, overlay.Whole().size),
+            .size = main.eye.Pixels()};
 }
 
 engine::Picture Graphics::Capture(const engine::Frame& frame) {
+    const Composition composition = DrawLayers(frame, false, [] {});
     const ColorTarget target({Screen::Width(), Screen::Height()});
-    Draw(frame, target.Whole());
+    _compositor.Compose(composition, target.Whole());
     engine::Picture read = engine::Picture::Blank(Screen::Width(), Screen::Height());
     glReadPixels(0, 0, read.width, read.height, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
     return Upright(read);
@@ -72,7 +96,16 @@ void Graphics::Dispatch(const engine::ComputeShader& shader, const std::string& 
     glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT);
 }
 
-void Graphics::DrawNewPortraits(const engine::Frame& frame) {
+void Graphics::Prepare(const engine::Frame& frame) {
+    _resources.Sweep();
+    for (auto target = _targets.begin(); target != _targets.end();) {
+        if (std::ranges::count(frame.views, target->first, &engine::View::camera) == 0) {
+            _retired.push_back(std::move(target->second));
+            target = _targets.erase(target);
+        } else {
+            ++target;
+        }
+    }
     for (const engine::DrawList& list : frame.lists) {
         for (const engine::DrawBatch& batch : list.Batches()) {
             if (batch.texture != nullptr && batch.texture->Subject() != nullptr && !_resources.Has(*batch.texture)) {
@@ -81,12 +114,32 @@ void Graphics::DrawNewPortraits(const engine::Frame& frame) {
             }
         }
     }
+    Mark("portraits", true);
 }
 
 void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality) {
+    const Drawn drawn = DrawScene(view, frame, quality, false);
+    if (view.target == nullptr) {
+        screen.Bind();
+    } else {
+        Surface{*_textureFramebuffer, {0, 0}, view.target->Size()}.Bind();
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resources.NameOf(*view.target), 0);
+    }
+    Finish(drawn.texture, view, drawn.smoothed);
+    Mark(view.target != nullptr ? "views drawn into textures"
+         : drawn.smoothed       ? "smoothing"
+                                : "copy to the screen",
+         true);
+}
+
+Graphics::Drawn Graphics::DrawScene(const engine::View& view, const engine::Frame& frame, int quality,
+                                    bool alternating) {
     // Multisampling looks best and costs a graphics card next to nothing; in software a filter is cheaper.
     const bool multisampled = quality >= (_inSoftware ? Screen::kHighQuality : Screen::kMediumQuality);
-    const SceneTarget& target = TargetFor(view, multisampled);
+    SceneTarget& target = TargetFor(view, multisampled);
+    if (alternating) {
+        target.Flip();
+    }
     target.Whole().Bind();
     // Views drawn into textures are measured as one stage.
     _scene.SetSplit(view.target == nullptr ? _split : nullptr);
@@ -103,18 +156,21 @@ void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, co
     if (view.target == nullptr) {
         Mark("scene: world canvases", false);
     }
-
     const GLuint drawn = target.Resolve();
     Mark(view.target == nullptr ? "scene: filling" : "views drawn into textures", true);
-    if (view.target == nullptr) {
-        screen.Bind();
-    } else {
-        Surface{*_textureFramebuffer, {0, 0}, view.target->Size()}.Bind();
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resources.NameOf(*view.target), 0);
+    return {drawn, quality > Screen::kLowQuality && !multisampled};
+}
+
+void Graphics::DrawInterface(const engine::Frame& frame, const Surface& surface) {
+    glDisable(GL_DEPTH_TEST);
+    const engine::Mat4 screenToClip = glm::ortho(0.0F, Screen::Size().x, 0.0F, Screen::Size().y);
+    for (const engine::DrawList& list : frame.lists) {
+        if (!list.world) {
+            _flat.Draw(list, screenToClip, surface);
+            Count("interface", list);
+        }
     }
-    const bool smoothed = quality > Screen::kLowQuality && !multisampled;
-    Finish(drawn, view, smoothed);
-    Mark(view.target != nullptr ? "views drawn into textures" : smoothed ? "smoothing" : "copy to the screen", true);
+    Mark("interface", true);
 }
 
 void Graphics::Finish(GLuint drawn, const engine::View& view, bool smoothed) {
@@ -149,11 +205,22 @@ void Graphics::Count(std::string_view stage, const engine::DrawList& list) {
 
 SceneTarget& Graphics::TargetFor(const engine::View& view, bool multisampled) {
     const glm::ivec2 size = view.eye.Pixels();
-    if (const auto found = _targets.find(view.camera);
-        found != _targets.end() && !found->second.Fits(size, multisampled)) {
-        _targets.erase(found);
+    std::unique_ptr<SceneTarget>& target = _targets[view.camera];
+    if (target && !target->Fits(size, multisampled)) {
+        _retired.push_back(std::exchange(target, nullptr));
     }
-    return _targets.try_emplace(view.camera, size, multisampled).first->second;
+    if (!target) {
+        target = std::make_unique<SceneTarget>(size, multisampled);
+    }
+    return *target;
+}
+
+ColorTarget& Graphics::Overlay() {
+    const glm::ivec2 size{Screen::Width(), Screen::Height()};
+    if (!_overlay || _overlay->Whole().size != size) {
+        _overlay = std::make_unique<ColorTarget>(size);
+    }
+    return *_overlay;
 }
 
 } // namespace quendrix::desktop

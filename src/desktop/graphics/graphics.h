@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 
+#include "desktop/graphics/compositor.h"
 #include "desktop/graphics/flat_pass.h"
 #include "desktop/graphics/scene_pass.h"
 #include "engine/render/frame.h"
@@ -16,7 +19,14 @@ public:
 
     /// `surface` stands for the screen.
     void Draw(const engine::Frame& frame, const Surface& surface);
-    /// Draws into a picture of the screen's size instead.
+    /// Draws the frame as layers for a `Compositor`, which may put them together in another context that shares this
+    /// one's objects, once they are filled. A frame of one view on the screen, drawn last, gives its scene and the
+    /// interface apart; any other is drawn whole. The interface, or the whole picture, is drawn into a picture of this
+    /// object's that the composition before still reads: `beforeOverlay` is called first, and must wait until that
+    /// one is done with. With `alternating`, the screen's scene is drawn into the other of two pictures each time, so
+    /// that the last one can still be read meanwhile. What this gives stays valid until the next call.
+    Composition DrawLayers(const engine::Frame& frame, bool alternating, const std::function<void()>& beforeOverlay);
+    /// Draws into a picture of the screen's size instead, put together as a window's would be.
     engine::Picture Capture(const engine::Frame& frame);
 
     void Dispatch(const engine::ComputeShader& shader, const std::string& kernel, int groups) override;
@@ -33,10 +43,19 @@ public:
     void SetSplit(FrameSplit* split);
 
 private:
-    void DrawNewPortraits(const engine::Frame& frame);
+    struct Drawn {
+        GLuint texture = 0;
+        bool smoothed = false;
+    };
+
+    /// Lets go of the targets of cameras that the frame does not draw, and draws the portraits it needs.
+    void Prepare(const engine::Frame& frame);
     void DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality);
+    Drawn DrawScene(const engine::View& view, const engine::Frame& frame, int quality, bool alternating);
+    void DrawInterface(const engine::Frame& frame, const Surface& surface);
     void Finish(GLuint drawn, const engine::View& view, bool smoothed);
     SceneTarget& TargetFor(const engine::View& view, bool multisampled);
+    ColorTarget& Overlay();
     void Mark(std::string_view stage, bool waits);
     void Count(std::string_view stage, const engine::DrawList& list);
 
@@ -45,7 +64,11 @@ private:
     Resources _resources;
     ScenePass _scene{_programs, _resources};
     FlatPass _flat{_programs, _resources};
-    std::map<const engine::Camera*, SceneTarget> _targets;
+    Compositor _compositor{_programs};
+    std::map<const engine::Camera*, std::unique_ptr<SceneTarget>> _targets;
+    /// Targets let go of that a composition may still read, until the next `beforeOverlay`.
+    std::vector<std::unique_ptr<SceneTarget>> _retired;
+    std::unique_ptr<ColorTarget> _overlay;
     GlFramebuffer _textureFramebuffer;
     GlVertexArray _noVertices;
     FrameSplit* _split = nullptr;

@@ -27,7 +27,7 @@ ColorTarget::ColorTarget(const glm::ivec2& size) : _size(size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *_texture, 0);
 }
 
-SceneTarget::SceneTarget(const glm::ivec2& size, bool multisampled) : _color(size) {
+SceneTarget::SceneTarget(const glm::ivec2& size, bool multisampled) : _colors{std::make_unique<ColorTarget>(size)} {
     if (multisampled) {
         glBindFramebuffer(GL_FRAMEBUFFER, *_samples.emplace().framebuffer);
         Attach(_samples->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
@@ -39,8 +39,18 @@ bool SceneTarget::Fits(const glm::ivec2& size, bool multisampled) const {
     return Whole().size == size && _samples.has_value() == multisampled;
 }
 
+void SceneTarget::Flip() {
+    _drawn = 1 - _drawn;
+    if (!_colors[_drawn]) {
+        _colors[_drawn] = std::make_unique<ColorTarget>(_colors[1 - _drawn]->Whole().size);
+        if (!_samples) {
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *_depth);
+        }
+    }
+}
+
 Surface SceneTarget::Whole() const {
-    Surface surface = _color.Whole();
+    Surface surface = Color().Whole();
     if (_samples) {
         surface.framebuffer = *_samples->framebuffer;
     }
@@ -51,10 +61,10 @@ GLuint SceneTarget::Resolve() const {
     if (_samples) {
         const glm::ivec2 size = Whole().size;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, *_samples->framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _color.Whole().framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Color().Whole().framebuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    return _color.Texture();
+    return Color().Texture();
 }
 
 } // namespace quendrix::desktop

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
 
 #include "desktop/graphics/gl_object.h"
@@ -39,6 +41,9 @@ public:
     Surface Whole() const;
     /// The texture that holds what was drawn.
     GLuint Resolve() const;
+    /// From now on the colour is drawn into the other of two textures, made when first needed, so that the one drawn
+    /// last can still be read meanwhile. The depth is shared.
+    void Flip();
 
 private:
     struct Samples {
@@ -46,7 +51,10 @@ private:
         GlFramebuffer framebuffer;
     };
 
-    ColorTarget _color;
+    const ColorTarget& Color() const { return *_colors[_drawn]; }
+
+    std::array<std::unique_ptr<ColorTarget>, 2> _colors;
+    int _drawn = 0;
     GlRenderbuffer _depth;
     std::optional<Samples> _samples;
 };

@@ -44,7 +44,11 @@ void WarmUp(Graphics& graphics) {
     for (const Material& material : materials) {
         view.Add({&triangle, &material});
     }
-    graphics.Draw({.views = {view}, .lists = {EveryKindOfBatch(sprite, glyphs)}}, surface);
+    const Frame frame{.views = {view}, .lists = {EveryKindOfBatch(sprite, glyphs)}};
+    // Drawn in layers, as a window draws, and whole, as a frame of other views is.
+    graphics.DrawLayers(frame, false, [] {});
+    const ColorTarget whole(surface.size);
+    graphics.Draw(frame, whole.Whole());
     // Play draws with no other shader, so the compiler's own tables, some megabytes, can go. A shader built later would
     // bring them back.
     glReleaseShaderCompiler();

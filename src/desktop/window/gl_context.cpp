@@ -64,15 +64,24 @@ GlContext::Video::~Video() {
 }
 
 GlContext::GlContext(const char* title, const glm::ivec2& size)
-    : _video(false), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
-    Open(title, size);
+    : _video(false),
+      _window(nullptr, SDL_DestroyWindow),
+      _scrap(nullptr, SDL_DestroyWindow),
+      _showing(nullptr, SDL_GL_DeleteContext),
+      _context(nullptr, SDL_GL_DeleteContext) {
+    Open(title, size, true);
 }
 
-GlContext::GlContext() : _video(true), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
-    Open("", {16, 16});
+GlContext::GlContext()
+    : _video(true),
+      _window(nullptr, SDL_DestroyWindow),
+      _scrap(nullptr, SDL_DestroyWindow),
+      _showing(nullptr, SDL_GL_DeleteContext),
+      _context(nullptr, SDL_GL_DeleteContext) {
+    Open("", {16, 16}, false);
 }
 
-void GlContext::Open(const char* title, const glm::ivec2& size) {
+void GlContext::Open(const char* title, const glm::ivec2& size, bool showing) {
     [[maybe_unused]] const LoadingDrivers loading;
     KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -87,7 +96,17 @@ void GlContext::Open(const char* title, const glm::ivec2& size) {
     _window.reset(
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (_window) {
+    if (showing && _window) {
+        // The context that draws is made second, sharing the first one's objects, and stays current on its own
+        // window, which is never shown.
+        _showing.reset(SDL_GL_CreateContext(_window.get()));
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        _scrap.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+        if (_showing && _scrap) {
+            _context.reset(SDL_GL_CreateContext(_scrap.get()));
+        }
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    } else if (_window) {
         _context.reset(SDL_GL_CreateContext(_window.get()));
     }
     if (!_context) {

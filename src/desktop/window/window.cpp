@@ -9,6 +9,7 @@
 #include "desktop/graphics/graphics.h"
 #include "desktop/graphics/warm_up.h"
 #include "desktop/window/frame_pacer.h"
+#include "desktop/window/presenter.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
@@ -79,11 +80,15 @@ Window::Window(const std::string& title, const std::string& icon, const std::opt
     SDL_SetWindowMinimumSize(window, kUsualSize.x / 4, kUsualSize.y / 4);
     SetIcon(window, icon);
     Measure();
+    _presenter = std::make_unique<Presenter>(window, _context.Showing());
     WarmUp(*_graphics);
     SDL_ShowWindow(window);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // The presenting thread may still read the pictures that the drawing holds.
+    _presenter.reset();
+}
 
 void Window::Run(Application& application) {
     FramePacer pacer;
@@ -94,14 +99,10 @@ void Window::Run(Application& application) {
             continue;
         }
         application.RunFrame();
-        // The picture before this one was filled meanwhile, and what this one shows was collected.
-        engine::Guarded([&] {
-            const engine::Frame frame = engine::Frame::Collect();
-            Present();
-            Render(frame);
-        });
+        // The picture before this one was filled and shown meanwhile, and what this one shows was collected.
+        engine::Guarded([&] { Render(engine::Frame::Collect()); });
         // A frame that is not due at once shows its picture before the wait. One that is due at once leaves it to the
-        // renderer and runs the next frame's game while the picture is filled.
+        // presenting thread and runs the next frame's game while the picture is filled and shown.
         const auto now = std::chrono::steady_clock::now();
         const auto due = pacer.NextFrameDue(now, engine::Time::TargetFrameRate());
         if (due > now) {
@@ -128,8 +129,9 @@ void Window::Draw() {
 }
 
 void Window::Render() {
-    Present();
     if (_split != nullptr) {
+        // A measured frame starts with nothing in flight.
+        Present();
         _split->Begin();
     }
     const engine::Frame frame = engine::Frame::Collect();
@@ -140,32 +142,47 @@ void Window::Render() {
 }
 
 void Window::Render(const engine::Frame& frame) {
-    Present();
+    Reap();
+    if (_split != nullptr) {
+        Present();
+    }
+    // The scene is drawn into the picture that the one before last was composed from.
+    _presenter->WaitShown(_presenter->Handed() - std::min<uint64_t>(_presenter->Handed(), 1));
+    Presenter::Picture picture{.bar = _bar, .window = _pixels};
     if (std::exchange(_verticalSync, Screen::VerticalSync()) != Screen::VerticalSync()) {
-        SDL_GL_SetSwapInterval(Screen::VerticalSync() ? 1 : 0);
+        picture.verticalSync = Screen::VerticalSync();
     }
-    if (_bar > 0) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    _graphics->Draw(frame, {0, {_bar, 0}, Screen::Size()});
-    // The renderer's threads start to fill the picture, and the swap waits for them.
+    picture.composition = _graphics->DrawLayers(frame, true, [&] { Present(); });
+    picture.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // The renderer's threads start to fill the layers, and the presenting thread waits for them.
     glFlush();
-    _rendered = true;
+    _presenter->Show(picture);
     _rendering.Raise();
+    if (_split != nullptr) {
+        Present();
+        _split->Mark("composition and swap");
+        _split->End();
+    }
 }
 
 void Window::Present() {
-    if (!std::exchange(_rendered, false)) {
-        return;
+    _presenter->WaitShown(_presenter->Handed());
+    Reap();
+}
+
+std::chrono::steady_clock::time_point Window::LastShown() const {
+    return _presenter->LastShown();
+}
+
+engine::Picture Window::Capture() {
+    Present();
+    return _graphics->Capture(engine::Frame::Collect());
+}
+
+void Window::Reap() {
+    for (const uint64_t shown = _presenter->Shown(); _reaped < shown; ++_reaped) {
+        _presented.Raise();
     }
-    SDL_GL_SwapWindow(_context.Window());
-    if (_split != nullptr) {
-        _split->Mark("swap", true);
-        _split->End();
-    }
-    _presented.Raise();
 }
 
 void Window::SetSplit(FrameSplit* split) {
@@ -180,6 +197,7 @@ void Window::Measure() {
     SDL_GL_GetDrawableSize(_context.Window(), &pixels.x, &pixels.y);
     _pixelsPerUnit = static_cast<float>(pixels.y) / static_cast<float>(std::max(units.y, 1));
     _bar = std::max(0, (pixels.x - PortraitWidth(pixels.y)) / 2);
+    _pixels = pixels;
     Screen::SetDisplay(pixels.x - 2 * _bar, pixels.y, DpiOf(_context.Window(), _pixelsPerUnit));
 }
 

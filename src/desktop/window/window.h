@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "desktop/window/gl_context.h"
 #include "engine/core/event.h"
 #include "engine/render/frame.h"
+#include "engine/render/picture.h"
 
 union SDL_Event;
 
@@ -18,6 +20,7 @@ namespace quendrix::desktop {
 
 class FrameSplit;
 class Graphics;
+class Presenter;
 
 /// Shows the running application and feeds it the pointer and the keys. The picture stays portrait, between black
 /// bars when the window is wider. It must not outlive the application.
@@ -34,22 +37,29 @@ public:
     void DeliverEvents(engine::Application& application);
     /// Draws the application as it stands and shows it.
     void Draw();
-    /// Draws the application as it stands, and hands the picture to the renderer without waiting for it: the next
-    /// frame's game can run while a renderer in software fills it. Shows a picture still waiting first.
+    /// Draws the application as it stands, and hands the picture to the window's presenting thread without waiting
+    /// for it to be shown: the next frame's game can run, and its scene be drawn, while the renderer fills and shows
+    /// this one. The picture before is shown first, before the interface is drawn.
     void Render();
     /// The same, with what was collected of the application since the last `Render`.
     void Render(const engine::Frame& frame);
-    /// Shows the picture of the last `Render`, once it is finished; nothing if it was shown already.
+    /// Waits until the picture of the last `Render` is shown; nothing if it was shown already.
     void Present();
+    /// When the last picture shown was, or the epoch of the clock if none was.
+    std::chrono::steady_clock::time_point LastShown() const;
+    /// The picture that `Draw` would show, drawn offscreen.
+    engine::Picture Capture();
     /// While `split` is not null, the stages of each drawn frame are measured into it, at some cost to the frame.
     void SetSplit(FrameSplit* split);
     const Graphics& Drawing() const { return *_graphics; }
     /// Raised as each frame is drawn, with the application as that frame shows it.
     engine::Event<>& Rendering() { return _rendering; }
-    /// Raised after each frame has been handed to the display.
+    /// Raised on this thread after each frame's picture has been shown, once for each, in order.
     engine::Event<>& Presented() { return _presented; }
 
 private:
+    /// Raises `Presented` for each picture shown since the last call.
+    void Reap();
     void Measure();
     void Deliver(const SDL_Event& event, engine::Application& application);
     void DeliverWindowEvent(int kind, engine::Application& application);
@@ -58,13 +68,15 @@ private:
 
     GlContext _context;
     std::unique_ptr<Graphics> _graphics;
-    /// The width of each bar, in pixels.
+    std::unique_ptr<Presenter> _presenter;
+    /// The pictures shown so far that `Presented` was raised for.
+    uint64_t _reaped = 0;
+    /// The width of each bar, and the size of the whole window, in pixels.
     int _bar = 0;
+    glm::ivec2 _pixels{0};
     float _pixelsPerUnit = 1;
     std::optional<bool> _verticalSync;
     FrameSplit* _split = nullptr;
-    /// A picture has been drawn that is not yet shown.
-    bool _rendered = false;
     engine::Event<> _rendering;
     engine::Event<> _presented;
 };

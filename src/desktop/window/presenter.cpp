@@ -1,0 +1,167 @@
+#include "desktop/window/presenter.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include "desktop/graphics/resources.h"
+
+namespace quendrix::desktop {
+namespace {
+
+constexpr GLuint64 kFillWaitNanoseconds = 100'000'000;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(fmt::format("The window could not show a picture: {}.", what));
+}
+
+/// Composes a scrap with each shader in each way that it is used, for the driver to finish them before play.
+void WarmUp(Compositor& compositor) {
+    constexpr glm::ivec2 kSize{3, 3};
+    const GlTexture scrap;
+    glBindTexture(GL_TEXTURE_2D, *scrap);
+    AllocateDrawnTexture(kSize);
+    const Surface surface{.size = kSize};
+    for (const bool smoothed : {false, true}) {
+        compositor.Compose({.picture = *scrap,
+                            .smoothed = smoothed,
+                            .overlay = smoothed ? *scrap : 0,
+                            .drawn = {{0, 0, kSize}},
+                            .size = kSize},
+                           surface);
+    }
+    glFinish();
+}
+
+} // namespace
+
+Presenter::Presenter(SDL_Window* window, void* context) {
+    // Programs are shared between the contexts, and building one reads its source from the game's files.
+    Compositor::Build(_programs);
+    glFlush();
+    _thread = std::thread([=, this] { Run(window, context); });
+}
+
+Presenter::~Presenter() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+    for (const Picture& picture : _waiting) {
+        glDeleteSync(picture.filled);
+    }
+}
+
+void Presenter::Show(const Picture& picture) {
+    ++_handed;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (!_failure) {
+            _waiting.push_back(picture);
+            _changed.notify_all();
+            return;
+        }
+    }
+    glDeleteSync(picture.filled);
+}
+
+void Presenter::WaitShown(uint64_t count) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _shown >= count || _failure; });
+    if (_failure && !std::exchange(_failureTold, true)) {
+        std::rethrow_exception(_failure);
+    }
+}
+
+uint64_t Presenter::Shown() const {
+    const std::scoped_lock lock(_mutex);
+    return _shown;
+}
+
+Presenter::Clock::time_point Presenter::LastShown() const {
+    const std::scoped_lock lock(_mutex);
+    return _lastShown;
+}
+
+void Presenter::Run(SDL_Window* window, void* context) {
+    try {
+        if (SDL_GL_MakeCurrent(window, context) != 0) {
+            Fail(SDL_GetError());
+        }
+        {
+            Compositor compositor(_programs);
+            WarmUp(compositor);
+            // The compiler's scratch went to this thread's own heap, which is never trimmed by itself.
+            malloc_trim(0);
+            for (;;) {
+                Picture picture;
+                {
+                    std::unique_lock lock(_mutex);
+                    _changed.wait(lock, [&] { return _stopping || !_waiting.empty(); });
+                    if (_stopping) {
+                        break;
+                    }
+                    picture = _waiting.front();
+                }
+                if (!Present(window, compositor, picture)) {
+                    break;
+                }
+                {
+                    const std::scoped_lock lock(_mutex);
+                    glDeleteSync(_waiting.front().filled);
+                    _waiting.pop_front();
+                    ++_shown;
+                    _lastShown = Clock::now();
+                }
+                _changed.notify_all();
+            }
+        }
+        SDL_GL_MakeCurrent(window, nullptr);
+    } catch (...) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _failure = std::current_exception();
+        }
+        _changed.notify_all();
+    }
+    // What SDL keeps for each thread is let go of only for threads that it started itself.
+    SDL_TLSCleanup();
+}
+
+bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Picture& picture) {
+    // A wait on this thread does not depend on how the renderer orders the work of two contexts.
+    for (GLenum waited = GL_TIMEOUT_EXPIRED; waited == GL_TIMEOUT_EXPIRED;) {
+        waited = glClientWaitSync(picture.filled, 0, kFillWaitNanoseconds);
+        if (waited == GL_WAIT_FAILED) {
+            Fail(fmt::format("the wait for its layers failed (error {:#x})", glGetError()));
+        }
+        const std::scoped_lock lock(_mutex);
+        if (_stopping) {
+            return false;
+        }
+    }
+    if (picture.verticalSync) {
+        SDL_GL_SetSwapInterval(*picture.verticalSync ? 1 : 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (picture.bar > 0) {
+        glViewport(0, 0, picture.window.x, picture.window.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    compositor.Compose(picture.composition,
+                       {0, {picture.bar, 0}, {picture.window.x - 2 * picture.bar, picture.window.y}});
+    SDL_GL_SwapWindow(window);
+    // The layers may be drawn into again once they are shown, and a swap with no display does not wait for them.
+    glFinish();
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        Fail(fmt::format("error {:#x} of the graphics library", error));
+    }
+    return true;
+}
+
+} // namespace quendrix::desktop

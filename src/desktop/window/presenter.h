@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "desktop/graphics/compositor.h"
+
+struct SDL_Window;
+
+namespace quendrix::desktop {
+
+/// Shows the pictures that another thread draws, on a thread of its own, with a context of its own that shares the
+/// drawing context's objects. The drawing thread can then draw the next picture while the renderer fills and shows
+/// the last.
+class Presenter {
+public:
+    struct Picture {
+        Composition composition;
+        /// Signalled once the layers are filled; the presenter deletes it.
+        GLsync filled = nullptr;
+        /// The width of each black bar beside the picture, and the size of the whole window, in pixels.
+        int bar = 0;
+        glm::ivec2 window{0};
+        /// A new setting for the swap to wait for the display.
+        std::optional<bool> verticalSync;
+    };
+    using Clock = std::chrono::steady_clock;
+
+    /// `context` must be current on no thread; from now on it is this one's. The drawing context must be current on
+    /// the calling thread, which alone may read the game's files.
+    Presenter(SDL_Window* window, void* context);
+    /// Shows nothing more of what is waiting.
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    /// Hands a picture over, to be shown once it is filled. Nothing is shown once the thread has failed.
+    void Show(const Picture& picture);
+    /// Waits until at least `count` pictures handed over have been shown, or the thread has failed. Throws the
+    /// thread's error the first time it is met.
+    void WaitShown(uint64_t count);
+    uint64_t Handed() const { return _handed; }
+    /// Pictures shown so far, and when the last one was.
+    uint64_t Shown() const;
+    Clock::time_point LastShown() const;
+
+private:
+    void Run(SDL_Window* window, void* context);
+    /// False if it stopped before the picture was filled.
+    bool Present(SDL_Window* window, Compositor& compositor, const Picture& picture);
+
+    /// Built by the drawing thread, used only by this one's.
+    Programs _programs;
+    /// Only the drawing thread hands over.
+    uint64_t _handed = 0;
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Picture> _waiting;
+    uint64_t _shown = 0;
+    Clock::time_point _lastShown;
+    bool _stopping = false;
+    std::exception_ptr _failure;
+    bool _failureTold = false;
+    std::thread _thread;
+};
+
+} // namespace quendrix::desktop
