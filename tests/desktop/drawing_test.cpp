@@ -1,5 +1,7 @@
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -135,6 +137,34 @@ TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenN
     EXPECT_TRUE(resources.Has(read));
     EXPECT_NE(again, 0U);
     EXPECT_EQ(glIsTexture(again), GL_TRUE);
+}
+
+TEST_F(DrawingTest, TheCopiesOfWhatIsGoneAreFreedAndTheOthersKept) {
+    Resources resources;
+    std::vector<std::unique_ptr<Texture>> textures;
+    std::vector<GLuint> names;
+    for (int index = 0; index < 4; ++index) {
+        textures.push_back(std::make_unique<Texture>(Picture::Blank(2, 2)));
+        names.push_back(resources.NameOf(*textures.back()));
+    }
+    // The first one gone and the last moved into its place, then the last gone.
+    textures[0].reset();
+    resources.Sweep();
+    textures[3].reset();
+    resources.Sweep();
+    const Resources::Uploads before = resources.Counted();
+    EXPECT_EQ(resources.NameOf(*textures[1]), names[1]);
+    EXPECT_EQ(resources.NameOf(*textures[2]), names[2]);
+    EXPECT_EQ(resources.Counted().textures, before.textures);
+
+    // A new one, which may well be where a gone one was, gets a copy of its own.
+    const Texture later(Picture::Blank(2, 2));
+    EXPECT_FALSE(resources.Has(later));
+    const GLuint name = resources.NameOf(later);
+    EXPECT_EQ(resources.Counted().textures, before.textures + 1);
+    EXPECT_TRUE(resources.Has(later));
+    EXPECT_NE(name, names[1]);
+    EXPECT_NE(name, names[2]);
 }
 
 TEST_F(DrawingTest, CamerasAndPortraitsDrawUprightIntoImagesOnAClearBackground) {

@@ -32,9 +32,16 @@ public:
     void Set(std::string_view uniform, const std::vector<float>& values);
     void SetStorage(const std::string& block, GLuint buffer) const;
 
-private:
+    /// Where a uniform is, -1 for one that the program lacks; for uniforms set in every draw, to spare the lookup.
     GLint Location(std::string_view uniform);
+    static void Set(GLint location, float value) { glUniform1f(location, value); }
+    static void Set(GLint location, const engine::Vec4& value) { glUniform4fv(location, 1, &value.x); }
+    static void Set(GLint location, const glm::mat3& value) { glUniformMatrix3fv(location, 1, GL_FALSE, &value[0].x); }
+    static void Set(GLint location, const engine::Mat4& value) {
+        glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x);
+    }
 
+private:
     GLuint _name = glCreateProgram();
     std::map<std::string, GLint, std::less<>> _locations;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "desktop/graphics/gl_object.h"
 #include "engine/render/compute.h"
@@ -84,7 +85,11 @@ private:
         /// freed when idle.
         template <class Upload>
         Copy& Of(const engine::DeviceResource& resource, Upload upload, bool remake = false) {
-            Entry& entry = _entries[resource.Identity()];
+            const auto [found, added] = _index.try_emplace(resource.Key(), _entries.size());
+            if (added) {
+                _entries.push_back(std::make_unique<Entry>(resource.Key(), resource.Identity()));
+            }
+            Entry& entry = *_entries[found->second];
             if (entry.version != resource.Version()) {
                 upload(entry.copy);
                 entry.version = resource.Version();
@@ -95,22 +100,39 @@ private:
             return entry.copy;
         }
         int64_t Uploads() const { return _uploads; }
-        bool Has(const engine::DeviceResource& resource) const { return _entries.contains(resource.Identity()); }
+        bool Has(const engine::DeviceResource& resource) const { return _index.contains(resource.Key()); }
+        /// Runs once a frame over every copy, so the copies lie in one array and only the lookup is hashed.
         void Sweep() {
             ++_frame;
-            std::erase_if(_entries, [this](const auto& entry) {
-                return entry.first.expired() || (entry.second.remake && _frame - entry.second.used > kIdleFrames);
-            });
+            for (size_t at = 0; at < _entries.size();) {
+                const Entry& entry = *_entries[at];
+                if (!entry.identity.expired() && !(entry.remake && _frame - entry.used > kIdleFrames)) {
+                    ++at;
+                    continue;
+                }
+                _index.erase(entry.key);
+                if (at + 1 != _entries.size()) {
+                    _entries[at] = std::move(_entries.back());
+                    _index[_entries[at]->key] = at;
+                }
+                _entries.pop_back();
+            }
         }
 
     private:
         struct Entry {
+            Entry(const void* key, std::weak_ptr<const void> identity) : key(key), identity(std::move(identity)) {}
+            /// The resource's `Key`, which stays its own while `identity` lives.
+            const void* key;
+            std::weak_ptr<const void> identity;
             Copy copy;
             uint32_t version = 0;
             uint64_t used = 0;
             bool remake = false;
         };
-        std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> _entries;
+        std::vector<std::unique_ptr<Entry>> _entries;
+        /// Where each resource's entry is in `_entries`.
+        std::unordered_map<const void*, size_t> _index;
         int64_t _uploads = 0;
         uint64_t _frame = 0;
     };

@@ -53,8 +53,25 @@ void SetBlend(engine::BlendMode blend) {
 
 } // namespace
 
+ScenePass::DrawUniforms::DrawUniforms(Program& program)
+    : program(&program),
+      toWorld(program.Location("toWorld")),
+      normalToWorld(program.Location("normalToWorld")),
+      tint(program.Location("tint")),
+      cheer(program.Location("cheer")),
+      beat(program.Location("beat")) {}
+
+ScenePass::DrawUniforms& ScenePass::UniformsOf(Program& program) {
+    const auto found = std::ranges::find(_drawUniforms, &program, &DrawUniforms::program);
+    return found != _drawUniforms.end() ? *found : _drawUniforms.emplace_back(program);
+}
+
 void ScenePass::Draw(const engine::View& view, float time) {
     _beat = engine::Repeat(time * kHopsPerSecond, 1);
+    // Others may have set them since, in the same programs.
+    for (DrawUniforms& uniforms : _drawUniforms) {
+        uniforms.known = false;
+    }
     _stage = "scene: solid";
     _lit = {};
     Clear(view);
@@ -101,10 +118,11 @@ void ScenePass::DrawItems(std::span<const engine::DrawItem> items, const engine:
             material = item.material;
             program = &UseMaterial(*material, view);
         }
+        DrawUniforms& uniforms = UniformsOf(*program);
         const engine::Color tint = material->color * item.tint;
-        program->Set("tint", Vec4(Rgb(tint), tint.a));
-        program->Set("normalToWorld", glm::transpose(glm::inverse(glm::mat3(item.transform))));
-        DrawMesh(*program, item, view);
+        Program::Set(uniforms.tint, Vec4(Rgb(tint), tint.a));
+        Program::Set(uniforms.normalToWorld, glm::transpose(glm::inverse(glm::mat3(item.transform))));
+        DrawMesh(uniforms, item, view);
     }
 }
 
@@ -168,10 +186,17 @@ Program& ScenePass::UseMaterial(const engine::Material& material, const engine::
     return program;
 }
 
-void ScenePass::DrawMesh(Program& program, const engine::DrawItem& item, const engine::View& view) {
-    program.Set("toWorld", item.transform);
-    program.Set("cheer", item.cheer);
-    program.Set("beat", _beat);
+void ScenePass::DrawMesh(DrawUniforms& uniforms, const engine::DrawItem& item, const engine::View& view) {
+    Program::Set(uniforms.toWorld, item.transform);
+    if (!uniforms.known || uniforms.lastCheer != item.cheer) {
+        Program::Set(uniforms.cheer, item.cheer);
+        uniforms.lastCheer = item.cheer;
+    }
+    if (!uniforms.known || uniforms.lastBeat != _beat) {
+        Program::Set(uniforms.beat, _beat);
+        uniforms.lastBeat = _beat;
+    }
+    uniforms.known = true;
     glFrontFace(glm::determinant(glm::mat3(item.transform)) < 0 ? GL_CCW : GL_CW);
     const engine::IndexRange whole{0, static_cast<uint32_t>(item.mesh->IndexCount())};
     const std::span<const engine::IndexRange> ranges =
@@ -195,8 +220,9 @@ void ScenePass::DrawShadows(const engine::View& view) {
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    DrawUniforms& uniforms = UniformsOf(program);
     for (const engine::DrawItem& item : view.shadows) {
-        DrawMesh(program, item, view);
+        DrawMesh(uniforms, item, view);
     }
     glDisable(GL_STENCIL_TEST);
 }

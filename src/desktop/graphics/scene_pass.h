@@ -22,6 +22,22 @@ public:
     void SetSplit(FrameSplit* split) { _split = split; }
 
 private:
+    /// The uniforms of a program that each draw sets, found once, and the values that those which seldom change
+    /// were last given in this pass.
+    struct DrawUniforms {
+        explicit DrawUniforms(Program& program);
+        Program* program;
+        GLint toWorld;
+        GLint normalToWorld;
+        GLint tint;
+        GLint cheer;
+        GLint beat;
+        float lastCheer = 0;
+        float lastBeat = 0;
+        /// Whether `lastCheer` and `lastBeat` hold, since the start of the pass.
+        bool known = false;
+    };
+    DrawUniforms& UniformsOf(Program& program);
     /// `grouped` for solid things, which the depth test lets any order draw alike.
     void DrawItems(std::span<const engine::DrawItem> items, const engine::View& view, bool grouped);
     /// Orders `_order`, which lists the items from front to back, by band of distance and within each by material.
@@ -30,7 +46,7 @@ private:
     void DrawSky(const engine::View& view);
     void DrawProcedural(const engine::ProceduralDraw& draw, const engine::View& view);
     Program& UseMaterial(const engine::Material& material, const engine::View& view);
-    void DrawMesh(Program& program, const engine::DrawItem& item, const engine::View& view);
+    void DrawMesh(DrawUniforms& uniforms, const engine::DrawItem& item, const engine::View& view);
     /// Ends the stage that is being measured, and starts the next.
     void Mark(std::string_view next);
 
@@ -48,6 +64,8 @@ private:
     /// The mesh shader's variants, by `VariantOf`, once built, and the view that each was last given the light of.
     std::array<Program*, 4> _meshPrograms{};
     std::array<const engine::View*, 4> _lit{};
+    /// Of the mesh shader's variants and the shadow shader, those that have drawn.
+    std::vector<DrawUniforms> _drawUniforms;
 };
 
 } // namespace quendrix::desktop

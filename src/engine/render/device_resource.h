@@ -16,6 +16,9 @@ public:
     uint32_t Version() const { return *_version; }
     /// Stands for this resource and no other, and expires with it.
     std::weak_ptr<const void> Identity() const { return _version; }
+    /// Names this resource and no other for as long as a weak pointer from `Identity` lives: the version and the
+    /// count of its pointers are one block, which stays allocated while any weak pointer to it does.
+    const void* Key() const { return _version.get(); }
 
 protected:
     ~DeviceResource() = default;

@@ -1,6 +1,7 @@
 #include "engine/render/model/model.h"
 
 #include <array>
+#include <limits>
 
 #include "engine/render/model/kit_shape.h"
 
@@ -195,6 +196,29 @@ bool FacesAwayFrom(const Bounds& seenFrom, float lift, const Vec3& a, const Vec3
     return true;
 }
 
+/// Leaves out the vertices that no triangle uses, the corners of those left out or without an area, and keeps the
+/// others in their order. A software device may shade every vertex from the least to the most that a draw names, and
+/// the device's copy holds them all.
+void DropUnused(Geometry& geometry) {
+    constexpr uint32_t kUnused = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> renumbered(geometry.vertices.size(), kUnused);
+    for (const uint32_t index : geometry.indices) {
+        renumbered[index] = 0;
+    }
+    uint32_t kept = 0;
+    for (size_t vertex = 0; vertex < geometry.vertices.size(); ++vertex) {
+        if (renumbered[vertex] != kUnused) {
+            renumbered[vertex] = kept;
+            geometry.vertices[kept++] = geometry.vertices[vertex];
+        }
+    }
+    geometry.vertices.resize(kept);
+    geometry.vertices.shrink_to_fit();
+    for (uint32_t& index : geometry.indices) {
+        index = renumbered[index];
+    }
+}
+
 void Append(Geometry& merged, const Geometry& geometry, const PlacedShape& placed) {
     const auto first = static_cast<uint32_t>(merged.vertices.size());
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placed.transform)));
@@ -299,6 +323,7 @@ std::pair<Geometry, std::vector<MeshPiece>> ModelPart::Merge(float tolerance) co
         pieces.Add(merged, range.firstVertex, range.vertexEnd, firstIndex, range.hop);
     }
     merged.indices.shrink_to_fit();
+    DropUnused(merged);
     return {std::move(merged), pieces.Take()};
 }
 
