@@ -12,8 +12,13 @@ vec3 Diffuse(vec3 normal) {
     return mix(bounceLight, fillLight, normal.y * 0.5 + 0.5) + sunLight * mix(0.36 * upright, 1.0, sun);
 }
 
-vec3 Rim(vec3 normal, vec3 toEye) {
+// How much of the fill light the rim adds: a scalar, so that a shader can hand it on in one value.
+float RimStrength(vec3 normal, vec3 toEye) {
     float grazing = 1.0 - abs(dot(normal, toEye));
     // Level faces get none, or the ground would glare towards the horizon.
-    return fillLight * (0.3 * grazing * grazing * grazing * (1.0 - normal.y * normal.y));
+    return 0.3 * grazing * grazing * grazing * (1.0 - normal.y * normal.y);
+}
+
+vec3 Rim(vec3 normal, vec3 toEye) {
+    return fillLight * RimStrength(normal, toEye);
 }

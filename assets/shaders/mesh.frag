@@ -13,7 +13,7 @@ in vec3 viewing;
 uniform float gloss;
 uniform float glow;
 #elif defined(TEXTURED)
-in vec3 rim;
+in float rim;
 #endif
 
 out vec4 result;
@@ -31,6 +31,6 @@ void main() {
     vec3 shine = Rim(normal, toEye) + vec3(0.5 * gloss * highlight * highlight);
     result.rgb = mix(result.rgb * Diffuse(normal) + shine * result.a, result.rgb, glow);
 #elif defined(TEXTURED)
-    result.rgb += rim * result.a;
+    result.rgb += fillLight * rim * result.a;
 #endif
 }

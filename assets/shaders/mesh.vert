@@ -21,7 +21,9 @@ out vec2 texel;
 out vec3 facing;
 out vec3 viewing;
 #elif defined(TEXTURED)
-out vec3 rim;
+// The rim's strength alone: its colour, the fill light, is the same all over, and each value handed on costs the
+// renderer more for every triangle it sets up.
+out float rim;
 #endif
 
 void main() {
@@ -36,11 +38,10 @@ void main() {
     viewing = toEye;
 #else
     shade.rgb *= mix(Diffuse(outward), vec3(1.0), glow);
-    vec3 edge = Rim(outward, toEye) * (1.0 - glow);
 #ifdef TEXTURED
-    rim = edge;
+    rim = RimStrength(outward, toEye) * (1.0 - glow);
 #else
-    shade.rgb += edge;
+    shade.rgb += Rim(outward, toEye) * (1.0 - glow);
 #endif
 #endif
     shade.rgb *= shade.a;
