@@ -42,9 +42,14 @@ Presenter::Presenter(SDL_Window* window, void* context) {
     Compositor::Build(_programs);
     glFlush();
     _thread = std::thread([=, this] { Run(window, context); });
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _ready || _failure; });
+    lock.unlock();
+    _driver.lock();
 }
 
 Presenter::~Presenter() {
+    _driver.unlock();
     {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
@@ -70,8 +75,18 @@ void Presenter::Show(const Picture& picture) {
 }
 
 void Presenter::WaitShown(uint64_t count) {
+    const auto done = [&] { return _shown >= count || _failure; };
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return _shown >= count || _failure; });
+    if (!done()) {
+        // What is waited for is shown only once the presenting thread gets into the driver.
+        lock.unlock();
+        _driver.unlock();
+        lock.lock();
+        _changed.wait(lock, done);
+        lock.unlock();
+        _driver.lock();
+        lock.lock();
+    }
     if (_failure && !std::exchange(_failureTold, true)) {
         std::rethrow_exception(_failure);
     }
@@ -88,15 +103,32 @@ Presenter::Clock::time_point Presenter::LastShown() const {
 }
 
 void Presenter::Run(SDL_Window* window, void* context) {
+    // The drawing thread waits for this one to be ready before it takes the driver.
+    std::unique_lock driver(_driver);
     try {
         if (SDL_GL_MakeCurrent(window, context) != 0) {
             Fail(SDL_GetError());
         }
         {
             Compositor compositor(_programs);
+            // Gone before the compositor, so that the driver is held while the compositor's objects are deleted.
+            const struct Retake {
+                std::unique_lock<std::mutex>& driver;
+                ~Retake() {
+                    if (!driver.owns_lock()) {
+                        driver.lock();
+                    }
+                }
+            } retake{driver};
             WarmUp(compositor);
             // The compiler's scratch went to this thread's own heap, which is never trimmed by itself.
             malloc_trim(0);
+            driver.unlock();
+            {
+                const std::scoped_lock lock(_mutex);
+                _ready = true;
+            }
+            _changed.notify_all();
             for (;;) {
                 Picture picture;
                 {
@@ -107,7 +139,7 @@ void Presenter::Run(SDL_Window* window, void* context) {
                     }
                     picture = _waiting.front();
                 }
-                if (!Present(window, compositor, picture)) {
+                if (!Present(window, compositor, picture, driver)) {
                     break;
                 }
                 {
@@ -132,7 +164,8 @@ void Presenter::Run(SDL_Window* window, void* context) {
     SDL_TLSCleanup();
 }
 
-bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Picture& picture) {
+bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Picture& picture,
+                        std::unique_lock<std::mutex>& driver) {
     // A wait on this thread does not depend on how the renderer orders the work of two contexts.
     for (GLenum waited = GL_TIMEOUT_EXPIRED; waited == GL_TIMEOUT_EXPIRED;) {
         waited = glClientWaitSync(picture.filled, 0, kFillWaitNanoseconds);
@@ -144,6 +177,7 @@ bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Pictur
             return false;
         }
     }
+    driver.lock();
     if (picture.verticalSync) {
         SDL_GL_SetSwapInterval(*picture.verticalSync ? 1 : 0);
     }
@@ -161,6 +195,7 @@ bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Pictur
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         Fail(fmt::format("error {:#x} of the graphics library", error));
     }
+    driver.unlock();
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// `context` must be current on no thread; from now on it is this one's. The drawing context must be current on
-    /// the calling thread, which alone may read the game's files.
+    /// the calling thread, which alone may read the game's files, and from now on holds the driver (see `_driver`)
+    /// except while it waits in `WaitShown`.
     Presenter(SDL_Window* window, void* context);
     /// Shows nothing more of what is waiting.
     ~Presenter();
@@ -42,8 +43,8 @@ public:
 
     /// Hands a picture over, to be shown once it is filled. Nothing is shown once the thread has failed.
     void Show(const Picture& picture);
-    /// Waits until at least `count` pictures handed over have been shown, or the thread has failed. Throws the
-    /// thread's error the first time it is met.
+    /// Waits until at least `count` pictures handed over have been shown, or the thread has failed, letting the
+    /// presenting thread into the driver meanwhile. Throws the thread's error the first time it is met.
     void WaitShown(uint64_t count);
     uint64_t Handed() const { return _handed; }
     /// Pictures shown so far, and when the last one was.
@@ -52,8 +53,9 @@ public:
 
 private:
     void Run(SDL_Window* window, void* context);
-    /// False if it stopped before the picture was filled.
-    bool Present(SDL_Window* window, Compositor& compositor, const Picture& picture);
+    /// False if it stopped before the picture was filled. Takes `driver` while it composes and swaps.
+    bool Present(SDL_Window* window, Compositor& compositor, const Picture& picture,
+                 std::unique_lock<std::mutex>& driver);
 
     /// Built by the drawing thread, used only by this one's.
     Programs _programs;
@@ -65,8 +67,15 @@ private:
     uint64_t _shown = 0;
     Clock::time_point _lastShown;
     bool _stopping = false;
+    /// The presenting thread has finished its shaders.
+    bool _ready = false;
     std::exception_ptr _failure;
     bool _failureTold = false;
+    /// Held by whichever thread is in the graphics driver. The software renderer looks through the unfinished work of
+    /// every context whenever one of them binds a picture or maps a buffer, while the thread that owns that work may be
+    /// changing it, so two threads must never be in it at once: the drawing thread would crash now and then. The
+    /// drawing thread holds it except while it waits for this one, which takes it only to compose and swap.
+    std::mutex _driver;
     std::thread _thread;
 };
 
