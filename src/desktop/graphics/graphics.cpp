@@ -65,9 +65,9 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
     }
     const engine::View& main = frame.views.back();
     const Drawn scene = DrawScene(main, frame, quality, alternating);
-    // The composition before goes to the renderer's threads ahead of this scene, which they fill once it is handed on.
-    beforeOverlay();
+    // The renderer's threads fill the scene while the composition before is waited for.
     glFlush();
+    beforeOverlay();
     _retired.clear();
     const ColorTarget& overlay = Overlay();
     overlay.Whole().Bind();

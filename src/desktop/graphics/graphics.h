@@ -41,6 +41,8 @@ public:
 
     /// While `split` is not null, each frame's stages are measured into it, at some cost to the frame.
     void SetSplit(FrameSplit* split);
+    /// Called between the draws of solid things in the scene.
+    void SetBetweenDraws(std::function<void()> call) { _scene.SetBetweenDraws(std::move(call)); }
 
 private:
     struct Drawn {

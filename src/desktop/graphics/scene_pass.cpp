@@ -123,6 +123,9 @@ void ScenePass::DrawItems(std::span<const engine::DrawItem> items, const engine:
         Program::Set(uniforms.tint, Vec4(Rgb(tint), tint.a));
         Program::Set(uniforms.normalToWorld, glm::transpose(glm::inverse(glm::mat3(item.transform))));
         DrawMesh(uniforms, item, view);
+        if (_betweenDraws) {
+            _betweenDraws();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void Draw(const engine::View& view, float time);
     /// Null, unless the stages of the pass are being measured.
     void SetSplit(FrameSplit* split) { _split = split; }
+    /// Called between the draws of solid things, which take most of a frame's drawing.
+    void SetBetweenDraws(std::function<void()> call) { _betweenDraws = std::move(call); }
 
 private:
     /// The uniforms of a program that each draw sets, found once, and the values that those which seldom change
@@ -56,6 +59,7 @@ private:
     GlVertexArray _noVertices;
     float _beat = 0;
     FrameSplit* _split = nullptr;
+    std::function<void()> _betweenDraws;
     std::string_view _stage;
     /// The order in which the items being drawn are drawn, and what it is sorted by; kept to spare allocations.
     std::vector<uint32_t> _order;

@@ -166,18 +166,10 @@ void Presenter::Run(SDL_Window* window, void* context) {
 
 bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Picture& picture,
                         std::unique_lock<std::mutex>& driver) {
-    // A wait on this thread does not depend on how the renderer orders the work of two contexts.
-    for (GLenum waited = GL_TIMEOUT_EXPIRED; waited == GL_TIMEOUT_EXPIRED;) {
-        waited = glClientWaitSync(picture.filled, 0, kFillWaitNanoseconds);
-        if (waited == GL_WAIT_FAILED) {
-            Fail(fmt::format("the wait for its layers failed (error {:#x})", glGetError()));
-        }
-        const std::scoped_lock lock(_mutex);
-        if (_stopping) {
-            return false;
-        }
+    if (!WaitFilled(picture.filled)) {
+        return false;
     }
-    driver.lock();
+    Enter(driver);
     if (picture.verticalSync) {
         SDL_GL_SetSwapInterval(*picture.verticalSync ? 1 : 0);
     }
@@ -189,14 +181,54 @@ bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Pictur
     }
     compositor.Compose(picture.composition,
                        {0, {picture.bar, 0}, {picture.window.x - 2 * picture.bar, picture.window.y}});
+    // The drawing thread draws on while the composition is filled. Once it is, the layers may be drawn into again,
+    // and the swap has nothing left to wait for.
+    GLsync composed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    driver.unlock();
+    const bool filled = WaitFilled(composed);
+    glDeleteSync(composed);
+    if (!filled) {
+        return false;
+    }
+    Enter(driver);
     SDL_GL_SwapWindow(window);
-    // The layers may be drawn into again once they are shown, and a swap with no display does not wait for them.
-    glFinish();
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         Fail(fmt::format("error {:#x} of the graphics library", error));
     }
     driver.unlock();
     return true;
+}
+
+bool Presenter::WaitFilled(GLsync fence) {
+    for (GLenum waited = GL_TIMEOUT_EXPIRED; waited == GL_TIMEOUT_EXPIRED;) {
+        waited = glClientWaitSync(fence, 0, kFillWaitNanoseconds);
+        if (waited == GL_WAIT_FAILED) {
+            Fail(fmt::format("the wait for its layers failed (error {:#x})", glGetError()));
+        }
+        const std::scoped_lock lock(_mutex);
+        if (_stopping) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Presenter::Enter(std::unique_lock<std::mutex>& driver) {
+    _driverWanted = true;
+    driver.lock();
+    _driverWanted = false;
+}
+
+void Presenter::LetIn() {
+    if (_driverWanted) {
+        _driver.unlock();
+        // The presenting thread has the driver once it no longer wants it; only then may this thread wait for it.
+        while (_driverWanted) {
+            std::this_thread::yield();
+        }
+        _driver.lock();
+    }
 }
 
 } // namespace quendrix::desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -46,6 +47,9 @@ public:
     /// Waits until at least `count` pictures handed over have been shown, or the thread has failed, letting the
     /// presenting thread into the driver meanwhile. Throws the thread's error the first time it is met.
     void WaitShown(uint64_t count);
+    /// Called by the drawing thread between its draws: if the presenting thread waits for the driver, lets it in, and
+    /// takes the driver back once it is out again.
+    void LetIn();
     uint64_t Handed() const { return _handed; }
     /// Pictures shown so far, and when the last one was.
     uint64_t Shown() const;
@@ -53,9 +57,13 @@ public:
 
 private:
     void Run(SDL_Window* window, void* context);
-    /// False if it stopped before the picture was filled. Takes `driver` while it composes and swaps.
+    /// False if it stopped before the picture was filled. Takes `driver` while it composes and while it swaps.
     bool Present(SDL_Window* window, Compositor& compositor, const Picture& picture,
                  std::unique_lock<std::mutex>& driver);
+    /// Waits on this thread, which does not depend on how the renderer orders the work of two contexts. False if it
+    /// stopped first.
+    bool WaitFilled(GLsync fence);
+    void Enter(std::unique_lock<std::mutex>& driver);
 
     /// Built by the drawing thread, used only by this one's.
     Programs _programs;
@@ -76,6 +84,8 @@ private:
     /// changing it, so two threads must never be in it at once: the drawing thread would crash now and then. The
     /// drawing thread holds it except while it waits for this one, which takes it only to compose and swap.
     std::mutex _driver;
+    /// The presenting thread waits for the driver.
+    std::atomic<bool> _driverWanted = false;
     std::thread _thread;
 };
 

@@ -81,11 +81,14 @@ Window::Window(const std::string& title, const std::string& icon, const std::opt
     SetIcon(window, icon);
     Measure();
     _presenter = std::make_unique<Presenter>(window, _context.Showing());
+    // The presenting thread composes the picture before while the scene is drawn.
+    _graphics->SetBetweenDraws([this] { _presenter->LetIn(); });
     WarmUp(*_graphics);
     SDL_ShowWindow(window);
 }
 
 Window::~Window() {
+    _graphics->SetBetweenDraws({});
     // The presenting thread may still read the pictures that the drawing holds.
     _presenter.reset();
 }
