@@ -41,7 +41,7 @@ public:
 
     /// While `split` is not null, each frame's stages are measured into it, at some cost to the frame.
     void SetSplit(FrameSplit* split);
-    /// Called between the draws of solid things in the scene.
+    /// Called between the draws of solid things and of shadows in the scene.
     void SetBetweenDraws(std::function<void()> call) { _scene.SetBetweenDraws(std::move(call)); }
 
 private:

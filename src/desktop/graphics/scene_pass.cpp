@@ -226,6 +226,9 @@ void ScenePass::DrawShadows(const engine::View& view) {
     DrawUniforms& uniforms = UniformsOf(program);
     for (const engine::DrawItem& item : view.shadows) {
         DrawMesh(uniforms, item, view);
+        if (_betweenDraws) {
+            _betweenDraws();
+        }
     }
     glDisable(GL_STENCIL_TEST);
 }

@@ -21,7 +21,7 @@ public:
     void Draw(const engine::View& view, float time);
     /// Null, unless the stages of the pass are being measured.
     void SetSplit(FrameSplit* split) { _split = split; }
-    /// Called between the draws of solid things, which take most of a frame's drawing.
+    /// Called between the draws of solid things and of shadows, which take most of a frame's drawing.
     void SetBetweenDraws(std::function<void()> call) { _betweenDraws = std::move(call); }
 
 private:

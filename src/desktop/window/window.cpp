@@ -145,6 +145,8 @@ void Window::Render() {
 }
 
 void Window::Render(const engine::Frame& frame) {
+    // The presenting thread may have asked for the driver while the game ran.
+    _presenter->LetIn();
     Reap();
     if (_split != nullptr) {
         Present();
