@@ -200,31 +200,48 @@ void TriangleBuffer::Lay(std::span<const VertexAttribute> attributes) {
     }
 }
 
-void TriangleBuffer::Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
+void TriangleBuffer::Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices,
+                          std::span<const uint32_t> starts) {
     glBindVertexArray(*_layout);
     glBindBuffer(GL_ARRAY_BUFFER, *_vertices);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STATIC_DRAW);
     _short = vertices.size() / _stride <= std::numeric_limits<uint16_t>::max() + size_t{1};
+    // The renderer shades a draw's vertices as one block only if the draw ends before its buffer of indices does, so
+    // one more index follows the last, and is never drawn.
     if (_short) {
-        const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+        std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+        shortIndices.push_back(0);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(shortIndices))), shortIndices.data(),
                      GL_STATIC_DRAW);
     } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STATIC_DRAW);
+        const auto bytes = std::ssize(std::as_bytes(indices));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes + GLsizeiptr{sizeof(uint32_t)}, nullptr, GL_STATIC_DRAW);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes, indices.data());
     }
+    _spans = VertexSpans(indices, starts);
 }
 
-void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
+void TriangleBuffer::Draw(uint32_t firstIndex, uint32_t indexCount) const {
+    if (indexCount == 0) {
+        return;
+    }
     glBindVertexArray(*_layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), _short ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                   Offset(firstIndex * (_short ? sizeof(uint16_t) : sizeof(uint32_t))));
+    const VertexSpan span = _spans.Of(firstIndex, indexCount);
+    glDrawRangeElements(GL_TRIANGLES, span.lowest, span.highest, static_cast<GLsizei>(indexCount),
+                        _short ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                        Offset(firstIndex * (_short ? sizeof(uint16_t) : sizeof(uint32_t))));
 }
 
 void Resources::Draw(const engine::Mesh& mesh, std::span<const engine::IndexRange> ranges) {
     const auto upload = [&](MeshCopy& copy) {
         const engine::Geometry& geometry = mesh.Shape();
         const std::vector<DeviceVertex> vertices = ForDevice(geometry.vertices);
-        copy.triangles.Fill(std::as_bytes(std::span(vertices)), geometry.indices);
+        std::vector<uint32_t> starts;
+        starts.reserve(mesh.Pieces().size());
+        for (const engine::MeshPiece& piece : mesh.Pieces()) {
+            starts.push_back(piece.firstIndex);
+        }
+        copy.triangles.Fill(std::as_bytes(std::span(vertices)), geometry.indices, starts);
         mesh.Uploaded();
     };
     const TriangleBuffer& triangles = _meshes.Of(mesh, upload).triangles;

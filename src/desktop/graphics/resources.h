@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/graphics/gl_object.h"
+#include "desktop/graphics/vertex_spans.h"
 #include "engine/render/compute.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -31,8 +32,10 @@ public:
     /// The attributes in the order of their locations, packed with no gaps between them.
     explicit TriangleBuffer(std::initializer_list<VertexAttribute> attributes);
 
-    void Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
-    void Draw(size_t firstIndex, size_t indexCount) const;
+    /// `starts`: where the runs of indices that are drawn by themselves begin, if any, in order.
+    void Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices,
+              std::span<const uint32_t> starts = {});
+    void Draw(uint32_t firstIndex, uint32_t indexCount) const;
 
 private:
     void Lay(std::span<const VertexAttribute> attributes);
@@ -43,6 +46,7 @@ private:
     size_t _stride = 0;
     /// Indices are sent in two bytes each when every vertex can be named so, which halves their room on the device.
     bool _short = false;
+    VertexSpans _spans;
 };
 
 enum class Wrap { Clamp, Repeat };
