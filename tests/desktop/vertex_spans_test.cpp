@@ -17,8 +17,8 @@ TEST(VertexSpans, ARunOfPiecesNamesTheLowestAndHighestOfItsOwnVertices) {
         uint32_t lowest;
         uint32_t highest;
     };
-    for (const Case& c : {Case{0, 6, 4, 7}, Case{6, 6, 0, 3}, Case{12, 3, 8, 10}, Case{0, 12, 0, 7},
-                          Case{6, 9, 0, 10}, Case{0, 15, 0, 10}}) {
+    for (const Case& c : {Case{0, 6, 4, 7}, Case{6, 6, 0, 3}, Case{12, 3, 8, 10}, Case{0, 12, 0, 7}, Case{6, 9, 0, 10},
+                          Case{0, 15, 0, 10}}) {
         const VertexSpan span = spans.Of(c.first, c.count);
         EXPECT_EQ(span.lowest, c.lowest) << c.first << "+" << c.count;
         EXPECT_EQ(span.highest, c.highest) << c.first << "+" << c.count;

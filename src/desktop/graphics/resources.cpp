@@ -209,8 +209,9 @@ void TriangleBuffer::Fill(std::span<const std::byte> vertices, std::span<const u
     // The renderer shades a draw's vertices as one block only if the draw ends before its buffer of indices does, so
     // one more index follows the last, and is never drawn.
     if (_short) {
-        std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
-        shortIndices.push_back(0);
+        std::vector<uint16_t> shortIndices(indices.size() + 1);
+        std::ranges::transform(indices, shortIndices.begin(),
+                               [](uint32_t index) { return static_cast<uint16_t>(index); });
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(shortIndices))), shortIndices.data(),
                      GL_STATIC_DRAW);
     } else {
