@@ -209,6 +209,21 @@ TEST_F(DrawingTest, SolidThingsAtAlikeDistancesEachShowTheirOwnMaterialAndHideWh
     EXPECT_THAT(Seen({0, 2, 1}), Looks(kBlack));
 }
 
+TEST_F(DrawingTest, ThePiecesOfAMeshInSightAreDrawnWithTheirOwnVerticesWhenTheOthersAreLeftOut) {
+    // Four boxes in one mesh, in three pieces, of which the camera sees the middle one only: it is drawn by itself,
+    // from vertices in the middle of the mesh's.
+    Load("{position: [0, 0, -30], components: {Camera: {fieldOfView: 10, background: black}}}");
+    Load(
+        "components: {Renderer: {material: {glow: 1}, model: {shapes: ["
+        "{shape: box, position: [-6, 0, 0], color: '#FF0000'}, {shape: box, position: [-1.5, 0, 0], color: '#00FF00'},"
+        "{shape: box, position: [1.5, 0, 0], color: '#00FF00'}, {shape: box, position: [6, 0, 0], color: "
+        "'#FF0000'}]}}}");
+    RunFrames();
+    EXPECT_THAT(Seen({-1.5F, 0, 0}), Looks(kGreen));
+    EXPECT_THAT(Seen({1.5F, 0, 0}), Looks(kGreen));
+    EXPECT_THAT(Seen({0, 0, 0}), Looks(kBlack));
+}
+
 TEST_F(DrawingTest, AWorldCanvasIsHiddenByWhatStandsBeforeIt) {
     Load("{position: [0, 0, -10], components: {Camera: {background: black}}}");
     Load("{rect: {size: [4, 4]}, components: {Canvas: {world: true}, Image: {color: '#00FF00'}}}");
