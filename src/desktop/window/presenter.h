@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -32,6 +33,23 @@ public:
         std::optional<bool> verticalSync;
     };
     using Clock = std::chrono::steady_clock;
+    /// The time that the two threads have spent on their turns in the driver since the start, in nanoseconds, for
+    /// measuring.
+    struct Turns {
+        /// The drawing thread: letting the presenting thread in, how many times it did, and waiting for pictures to
+        /// be shown.
+        int64_t lettingIn = 0;
+        int64_t letIns = 0;
+        int64_t waitingShown = 0;
+        /// The presenting thread: waiting for the layers to be filled, for the driver to compose, composing, waiting
+        /// for the composition to be filled, for the driver to swap, and swapping.
+        int64_t layers = 0;
+        int64_t toCompose = 0;
+        int64_t composing = 0;
+        int64_t composed = 0;
+        int64_t toSwap = 0;
+        int64_t swapping = 0;
+    };
 
     /// `context` must be current on no thread; from now on it is this one's. The drawing context must be current on
     /// the calling thread, which alone may read the game's files, and from now on holds the driver (see `_driver`)
@@ -54,6 +72,8 @@ public:
     /// Pictures shown so far, and when the last one was.
     uint64_t Shown() const;
     Clock::time_point LastShown() const;
+    /// Read by the drawing thread.
+    Turns Counted() const;
 
 private:
     void Run(SDL_Window* window, void* context);
@@ -86,6 +106,9 @@ private:
     std::mutex _driver;
     /// The presenting thread waits for the driver.
     std::atomic<bool> _driverWanted = false;
+    /// The drawing thread's part of `Turns`, and the presenting thread's, in its order.
+    Turns _drawingTurns;
+    std::array<std::atomic<int64_t>, 6> _presentingTurns{};
     std::thread _thread;
 };
 
