@@ -166,7 +166,8 @@ desktop::Presenter::Turns operator-(const desktop::Presenter::Turns& after, cons
             .composing = after.composing - before.composing,
             .composed = after.composed - before.composed,
             .toSwap = after.toSwap - before.toSwap,
-            .swapping = after.swapping - before.swapping};
+            .swapping = after.swapping - before.swapping,
+            .swapped = after.swapped - before.swapped};
 }
 
 /// Prints how the two threads took turns in the driver in each of `frames`: the mean, median and 99th percentile of
@@ -197,11 +198,12 @@ void ReportTurns(std::string_view scene, const std::vector<FrameRecord>& frames)
     row("game's thread: times it let in", [](const FrameRecord& f) { return static_cast<double>(f.turns.letIns); });
     row("game's thread: waiting to be shown", [&](const FrameRecord& f) { return ms(f.turns.waitingShown); });
     row("presenting: waiting for the layers", [&](const FrameRecord& f) { return ms(f.turns.layers); });
-    row("presenting: waiting to enter, to compose", [&](const FrameRecord& f) { return ms(f.turns.toCompose); });
-    row("presenting: holding it, composing", [&](const FrameRecord& f) { return ms(f.turns.composing); });
-    row("presenting: waiting for the composition", [&](const FrameRecord& f) { return ms(f.turns.composed); });
-    row("presenting: waiting to enter, to swap", [&](const FrameRecord& f) { return ms(f.turns.toSwap); });
-    row("presenting: holding it, swapping", [&](const FrameRecord& f) { return ms(f.turns.swapping); });
+    row("presenting: waiting to enter, for the scene", [&](const FrameRecord& f) { return ms(f.turns.toCompose); });
+    row("presenting: holding it, composing the scene", [&](const FrameRecord& f) { return ms(f.turns.composing); });
+    row("presenting: waiting for the scene's fill", [&](const FrameRecord& f) { return ms(f.turns.composed); });
+    row("presenting: waiting to enter, to lay and swap", [&](const FrameRecord& f) { return ms(f.turns.toSwap); });
+    row("presenting: holding it, laying and swapping", [&](const FrameRecord& f) { return ms(f.turns.swapping); });
+    row("presenting: waiting for that fill", [&](const FrameRecord& f) { return ms(f.turns.swapped); });
 }
 
 int64_t HeapBytes() {

@@ -64,14 +64,19 @@ std::vector<glm::ivec4> InterfaceBands(const std::vector<engine::DrawList>& list
     return bands;
 }
 
-void Compositor::Compose(const Composition& composition, const Surface& surface) {
+void Compositor::ComposeScene(const Composition& composition, const Surface& surface) {
     surface.Bind();
     for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) {
         glDisable(capability);
     }
     glBindVertexArray(*_noVertices);
     Cover(composition.picture, composition.size, composition.smoothed);
+}
+
+void Compositor::LayOver(const Composition& composition, const Surface& surface) {
     if (composition.overlay != 0 && !composition.drawn.empty()) {
+        surface.Bind();
+        glBindVertexArray(*_noVertices);
         // The same arithmetic as drawing the interface straight over the scene, and only where it drew.
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

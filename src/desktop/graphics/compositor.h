@@ -35,7 +35,15 @@ public:
     static void Build(Programs& programs);
 
     /// Into `surface`, whose size the interface must have. Leaves blending, depth test and culling off.
-    void Compose(const Composition& composition, const Surface& surface);
+    void Compose(const Composition& composition, const Surface& surface) {
+        ComposeScene(composition, surface);
+        LayOver(composition, surface);
+    }
+    /// The same in two steps, which may be filled one after the other: the scene, or the one picture, alone; then
+    /// the interface over it, if there is one. Each step samples its pictures with one program, which the first of
+    /// its draws sets.
+    void ComposeScene(const Composition& composition, const Surface& surface);
+    void LayOver(const Composition& composition, const Surface& surface);
 
 private:
     static Program& Use(Programs& programs, bool smoothed);

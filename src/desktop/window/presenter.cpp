@@ -14,7 +14,7 @@ namespace {
 constexpr GLuint64 kFillWaitNanoseconds = 100'000'000;
 
 /// The places of the presenting thread's times in `Presenter::_presentingTurns`.
-enum PresentingTurn : std::size_t { kLayers, kToCompose, kComposing, kComposed, kToSwap, kSwapping };
+enum PresentingTurn : std::size_t { kLayers, kToCompose, kComposing, kComposed, kToSwap, kSwapping, kSwapped };
 
 int64_t NanosecondsSince(Presenter::Clock::time_point& since) {
     const Presenter::Clock::time_point now = Presenter::Clock::now();
@@ -123,6 +123,7 @@ Presenter::Turns Presenter::Counted() const {
     turns.composed = take(kComposed);
     turns.toSwap = take(kToSwap);
     turns.swapping = take(kSwapping);
+    turns.swapped = take(kSwapped);
     return turns;
 }
 
@@ -198,6 +199,12 @@ bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Pictur
         return false;
     }
     count(kLayers);
+    // The renderer, as a draw first samples a picture that any context draws into or has drawn into in work that
+    // it still keeps (the game's layers always are), fills all that this context has sent so far and waits for it.
+    // Each turn here therefore changes what it samples only at its first draw, with nothing of its own unfilled:
+    // the scene in one, the interface over it in the next, each filled outside the driver, so that the drawing
+    // thread never waits for a fill while this one holds the driver.
+    const Surface surface{0, {picture.bar, 0}, {picture.window.x - 2 * picture.bar, picture.window.y}};
     Enter(driver);
     count(kToCompose);
     if (picture.verticalSync) {
@@ -209,29 +216,31 @@ bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Pictur
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    compositor.Compose(picture.composition,
-                       {0, {picture.bar, 0}, {picture.window.x - 2 * picture.bar, picture.window.y}});
-    // The drawing thread draws on while the composition is filled. Once it is, the layers may be drawn into again,
-    // and the swap has nothing left to wait for.
-    GLsync composed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
-    driver.unlock();
-    count(kComposing);
-    const bool filled = WaitFilled(composed);
-    glDeleteSync(composed);
-    if (!filled) {
+    compositor.ComposeScene(picture.composition, surface);
+    if (!Flushed(driver, kComposing, count)) {
         return false;
     }
-    count(kComposed);
     Enter(driver);
     count(kToSwap);
+    compositor.LayOver(picture.composition, surface);
     SDL_GL_SwapWindow(window);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         Fail(fmt::format("error {:#x} of the graphics library", error));
     }
+    // Once all is filled, the layers may be drawn into again.
+    return Flushed(driver, kSwapping, count);
+}
+
+template <typename Count>
+bool Presenter::Flushed(std::unique_lock<std::mutex>& driver, std::size_t turn, const Count& count) {
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     driver.unlock();
-    count(kSwapping);
-    return true;
+    count(static_cast<PresentingTurn>(turn));
+    const bool filled = WaitFilled(fence);
+    glDeleteSync(fence);
+    count(static_cast<PresentingTurn>(turn + 1));
+    return filled;
 }
 
 bool Presenter::WaitFilled(GLsync fence) {

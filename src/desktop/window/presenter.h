@@ -41,14 +41,16 @@ public:
         int64_t lettingIn = 0;
         int64_t letIns = 0;
         int64_t waitingShown = 0;
-        /// The presenting thread: waiting for the layers to be filled, for the driver to compose, composing, waiting
-        /// for the composition to be filled, for the driver to swap, and swapping.
+        /// The presenting thread: waiting for the layers to be filled, for the driver to compose the scene, composing
+        /// it, waiting for it to be filled, for the driver to lay the interface over it and swap, laying and
+        /// swapping, and waiting for that to be filled.
         int64_t layers = 0;
         int64_t toCompose = 0;
         int64_t composing = 0;
         int64_t composed = 0;
         int64_t toSwap = 0;
         int64_t swapping = 0;
+        int64_t swapped = 0;
     };
 
     /// `context` must be current on no thread; from now on it is this one's. The drawing context must be current on
@@ -83,6 +85,10 @@ private:
     /// Waits on this thread, which does not depend on how the renderer orders the work of two contexts. False if it
     /// stopped first.
     bool WaitFilled(GLsync fence);
+    /// Hands what was sent in the turn of `driver` to be filled, lets go of the driver and waits for the fill,
+    /// counting the turn at `turn` and the wait after it. False if it stopped first.
+    template <typename Count>
+    bool Flushed(std::unique_lock<std::mutex>& driver, std::size_t turn, const Count& count);
     void Enter(std::unique_lock<std::mutex>& driver);
 
     /// Built by the drawing thread, used only by this one's.
@@ -108,7 +114,7 @@ private:
     std::atomic<bool> _driverWanted = false;
     /// The drawing thread's part of `Turns`, and the presenting thread's, in its order.
     Turns _drawingTurns;
-    std::array<std::atomic<int64_t>, 6> _presentingTurns{};
+    std::array<std::atomic<int64_t>, 7> _presentingTurns{};
     std::thread _thread;
 };
 
