@@ -161,13 +161,13 @@ desktop::Presenter::Turns operator-(const desktop::Presenter::Turns& after, cons
     return {.lettingIn = after.lettingIn - before.lettingIn,
             .letIns = after.letIns - before.letIns,
             .waitingShown = after.waitingShown - before.waitingShown,
+            .waitingComposed = after.waitingComposed - before.waitingComposed,
             .layers = after.layers - before.layers,
             .toCompose = after.toCompose - before.toCompose,
             .composing = after.composing - before.composing,
             .composed = after.composed - before.composed,
             .toSwap = after.toSwap - before.toSwap,
-            .swapping = after.swapping - before.swapping,
-            .swapped = after.swapped - before.swapped};
+            .swapping = after.swapping - before.swapping};
 }
 
 /// Prints how the two threads took turns in the driver in each of `frames`: the mean, median and 99th percentile of
@@ -192,18 +192,18 @@ void ReportTurns(std::string_view scene, const std::vector<FrameRecord>& frames)
     const auto ms = [](int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; };
     row("frame, from picture to picture", [](const FrameRecord& f) { return f.milliseconds; });
     row("game's thread: holding the driver", [&](const FrameRecord& f) {
-        return f.milliseconds - ms(f.turns.lettingIn) - ms(f.turns.waitingShown);
+        return f.milliseconds - ms(f.turns.lettingIn) - ms(f.turns.waitingShown) - ms(f.turns.waitingComposed);
     });
     row("game's thread: letting in (LetIn)", [&](const FrameRecord& f) { return ms(f.turns.lettingIn); });
     row("game's thread: times it let in", [](const FrameRecord& f) { return static_cast<double>(f.turns.letIns); });
     row("game's thread: waiting to be shown", [&](const FrameRecord& f) { return ms(f.turns.waitingShown); });
+    row("game's thread: waiting for the composition", [&](const FrameRecord& f) { return ms(f.turns.waitingComposed); });
     row("presenting: waiting for the layers", [&](const FrameRecord& f) { return ms(f.turns.layers); });
-    row("presenting: waiting to enter, for the scene", [&](const FrameRecord& f) { return ms(f.turns.toCompose); });
-    row("presenting: holding it, composing the scene", [&](const FrameRecord& f) { return ms(f.turns.composing); });
-    row("presenting: waiting for the scene's fill", [&](const FrameRecord& f) { return ms(f.turns.composed); });
-    row("presenting: waiting to enter, to lay and swap", [&](const FrameRecord& f) { return ms(f.turns.toSwap); });
-    row("presenting: holding it, laying and swapping", [&](const FrameRecord& f) { return ms(f.turns.swapping); });
-    row("presenting: waiting for that fill", [&](const FrameRecord& f) { return ms(f.turns.swapped); });
+    row("presenting: waiting to enter, to compose", [&](const FrameRecord& f) { return ms(f.turns.toCompose); });
+    row("presenting: holding it, composing", [&](const FrameRecord& f) { return ms(f.turns.composing); });
+    row("presenting: waiting for the composition", [&](const FrameRecord& f) { return ms(f.turns.composed); });
+    row("presenting: waiting to enter, to swap", [&](const FrameRecord& f) { return ms(f.turns.toSwap); });
+    row("presenting: holding it, swapping", [&](const FrameRecord& f) { return ms(f.turns.swapping); });
 }
 
 int64_t HeapBytes() {

@@ -14,7 +14,7 @@ namespace {
 constexpr GLuint64 kFillWaitNanoseconds = 100'000'000;
 
 /// The places of the presenting thread's times in `Presenter::_presentingTurns`.
-enum PresentingTurn : std::size_t { kLayers, kToCompose, kComposing, kComposed, kToSwap, kSwapping, kSwapped };
+enum PresentingTurn : std::size_t { kLayers, kToCompose, kComposing, kComposed, kToSwap, kSwapping };
 
 int64_t NanosecondsSince(Presenter::Clock::time_point& since) {
     const Presenter::Clock::time_point now = Presenter::Clock::now();
@@ -35,12 +35,14 @@ void WarmUp(Compositor& compositor) {
     AllocateDrawnTexture(kSize);
     const Surface surface{.size = kSize};
     for (const bool smoothed : {false, true}) {
-        compositor.Compose({.picture = *scrap,
-                            .smoothed = smoothed,
-                            .overlay = smoothed ? *scrap : 0,
-                            .drawn = {{0, 0, kSize}},
-                            .size = kSize},
-                           surface);
+        for (const bool overlaid : {false, true}) {
+            compositor.Compose({.picture = *scrap,
+                                .smoothed = smoothed,
+                                .overlay = overlaid ? *scrap : 0,
+                                .drawn = {{0, 0, kSize}},
+                                .size = kSize},
+                               surface);
+        }
     }
     glFinish();
 }
@@ -85,10 +87,18 @@ void Presenter::Show(const Picture& picture) {
 }
 
 void Presenter::WaitShown(uint64_t count) {
-    const auto done = [&] { return _shown >= count || _failure; };
+    Wait(_shown, count, _drawingTurns.waitingShown);
+}
+
+void Presenter::WaitComposed() {
+    Wait(_composed, _handed, _drawingTurns.waitingComposed);
+}
+
+void Presenter::Wait(const uint64_t& counter, uint64_t count, int64_t& waited) {
+    const auto done = [&] { return counter >= count || _failure; };
     std::unique_lock lock(_mutex);
     if (!done()) {
-        // What is waited for is shown only once the presenting thread gets into the driver.
+        // What is waited for is done only once the presenting thread gets into the driver.
         Clock::time_point start = Clock::now();
         lock.unlock();
         _driver.unlock();
@@ -96,7 +106,7 @@ void Presenter::WaitShown(uint64_t count) {
         _changed.wait(lock, done);
         lock.unlock();
         _driver.lock();
-        _drawingTurns.waitingShown += NanosecondsSince(start);
+        waited += NanosecondsSince(start);
         lock.lock();
     }
     if (_failure && !std::exchange(_failureTold, true)) {
@@ -123,7 +133,6 @@ Presenter::Turns Presenter::Counted() const {
     turns.composed = take(kComposed);
     turns.toSwap = take(kToSwap);
     turns.swapping = take(kSwapping);
-    turns.swapped = take(kSwapped);
     return turns;
 }
 
@@ -199,12 +208,8 @@ bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Pictur
         return false;
     }
     count(kLayers);
-    // The renderer, as a draw first samples a picture that any context draws into or has drawn into in work that
-    // it still keeps (the game's layers always are), fills all that this context has sent so far and waits for it.
-    // Each turn here therefore changes what it samples only at its first draw, with nothing of its own unfilled:
-    // the scene in one, the interface over it in the next, each filled outside the driver, so that the drawing
-    // thread never waits for a fill while this one holds the driver.
-    const Surface surface{0, {picture.bar, 0}, {picture.window.x - 2 * picture.bar, picture.window.y}};
+    // The composition's one draw samples both layers, which makes the renderer fill and wait for what was flushed
+    // before (see `_driver`): the layers, which are filled already, and nothing of this context's own.
     Enter(driver);
     count(kToCompose);
     if (picture.verticalSync) {
@@ -216,31 +221,34 @@ bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Pictur
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    compositor.ComposeScene(picture.composition, surface);
-    if (!Flushed(driver, kComposing, count)) {
+    compositor.Compose(picture.composition,
+                       {0, {picture.bar, 0}, {picture.window.x - 2 * picture.bar, picture.window.y}});
+    // The drawing thread draws on while the composition is filled. Once it is, the layers may be drawn into again,
+    // and the swap has nothing left to wait for.
+    GLsync composed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    driver.unlock();
+    {
+        const std::scoped_lock lock(_mutex);
+        ++_composed;
+    }
+    _changed.notify_all();
+    count(kComposing);
+    const bool filled = WaitFilled(composed);
+    glDeleteSync(composed);
+    if (!filled) {
         return false;
     }
+    count(kComposed);
     Enter(driver);
     count(kToSwap);
-    compositor.LayOver(picture.composition, surface);
     SDL_GL_SwapWindow(window);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         Fail(fmt::format("error {:#x} of the graphics library", error));
     }
-    // Once all is filled, the layers may be drawn into again.
-    return Flushed(driver, kSwapping, count);
-}
-
-template <typename Count>
-bool Presenter::Flushed(std::unique_lock<std::mutex>& driver, std::size_t turn, const Count& count) {
-    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
     driver.unlock();
-    count(static_cast<PresentingTurn>(turn));
-    const bool filled = WaitFilled(fence);
-    glDeleteSync(fence);
-    count(static_cast<PresentingTurn>(turn + 1));
-    return filled;
+    count(kSwapping);
+    return true;
 }
 
 bool Presenter::WaitFilled(GLsync fence) {
