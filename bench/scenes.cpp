@@ -197,7 +197,8 @@ void ReportTurns(std::string_view scene, const std::vector<FrameRecord>& frames)
     row("game's thread: letting in (LetIn)", [&](const FrameRecord& f) { return ms(f.turns.lettingIn); });
     row("game's thread: times it let in", [](const FrameRecord& f) { return static_cast<double>(f.turns.letIns); });
     row("game's thread: waiting to be shown", [&](const FrameRecord& f) { return ms(f.turns.waitingShown); });
-    row("game's thread: waiting for the composition", [&](const FrameRecord& f) { return ms(f.turns.waitingComposed); });
+    row("game's thread: waiting for the composition",
+        [&](const FrameRecord& f) { return ms(f.turns.waitingComposed); });
     row("presenting: waiting for the layers", [&](const FrameRecord& f) { return ms(f.turns.layers); });
     row("presenting: waiting to enter, to compose", [&](const FrameRecord& f) { return ms(f.turns.toCompose); });
     row("presenting: holding it, composing", [&](const FrameRecord& f) { return ms(f.turns.composing); });

@@ -38,7 +38,6 @@ public:
     /// blending, depth test and culling off.
     void Compose(const Composition& composition, const Surface& surface);
 
-
 private:
     static Program& Use(Programs& programs, bool smoothed, bool overlaid);
 

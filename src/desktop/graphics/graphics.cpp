@@ -48,8 +48,7 @@ void Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
 }
 
 Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
-                                 const std::function<void()>& beforeOverlay,
-                                 const std::function<void()>& beforeFlush) {
+                                 const std::function<void()>& beforeOverlay, const std::function<void()>& beforeFlush) {
     const bool layered = !frame.views.empty() && std::ranges::count(frame.views, nullptr, &engine::View::target) == 1 &&
                          frame.views.back().target == nullptr;
     if (!layered) {
