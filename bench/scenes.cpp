@@ -23,6 +23,7 @@
 #include "coinrush/spawning/coin_rush_spawn_controller.h"
 #include "desktop/graphics/frame_split.h"
 #include "desktop/graphics/graphics.h"
+#include "desktop/window/presenter.h"
 #include "desktop/window/window.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -143,6 +144,8 @@ struct FrameRecord {
     int64_t textures = 0;
     int64_t buffers = 0;
     bool screenChanged = false;
+    /// The driver's turns in the frame, in nanoseconds.
+    desktop::Presenter::Turns turns;
 };
 
 /// The same things, counted since the start, to be taken apart frame by frame.
@@ -151,7 +154,58 @@ struct Tally {
     int64_t allocations = 0;
     int64_t heap = 0;
     desktop::Graphics::Sent sent;
+    desktop::Presenter::Turns turns;
 };
+
+desktop::Presenter::Turns operator-(const desktop::Presenter::Turns& after, const desktop::Presenter::Turns& before) {
+    return {.lettingIn = after.lettingIn - before.lettingIn,
+            .letIns = after.letIns - before.letIns,
+            .waitingShown = after.waitingShown - before.waitingShown,
+            .waitingComposed = after.waitingComposed - before.waitingComposed,
+            .layers = after.layers - before.layers,
+            .toCompose = after.toCompose - before.toCompose,
+            .composing = after.composing - before.composing,
+            .composed = after.composed - before.composed,
+            .toSwap = after.toSwap - before.toSwap,
+            .swapping = after.swapping - before.swapping};
+}
+
+/// Prints how the two threads took turns in the driver in each of `frames`: the mean, median and 99th percentile of
+/// each time, in milliseconds a frame.
+void ReportTurns(std::string_view scene, const std::vector<FrameRecord>& frames) {
+    if (frames.empty()) {
+        return;
+    }
+    fmt::print("\nThe driver's turns in a frame of {}, in ms\n{:<44}{:>8}{:>8}{:>8}\n", scene, "", "mean", "median",
+               "p99");
+    const auto row = [&](std::string_view what, auto of) {
+        std::vector<double> values;
+        values.reserve(frames.size());
+        double sum = 0;
+        for (const FrameRecord& frame : frames) {
+            values.push_back(of(frame));
+            sum += values.back();
+        }
+        fmt::print("{:<44}{:>8.3f}{:>8.3f}{:>8.3f}\n", what, sum / static_cast<double>(values.size()), Median(values),
+                   Percentile(values, 0.99));
+    };
+    const auto ms = [](int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; };
+    row("frame, from picture to picture", [](const FrameRecord& f) { return f.milliseconds; });
+    row("game's thread: holding the driver", [&](const FrameRecord& f) {
+        return f.milliseconds - ms(f.turns.lettingIn) - ms(f.turns.waitingShown) - ms(f.turns.waitingComposed);
+    });
+    row("game's thread: letting in (LetIn)", [&](const FrameRecord& f) { return ms(f.turns.lettingIn); });
+    row("game's thread: times it let in", [](const FrameRecord& f) { return static_cast<double>(f.turns.letIns); });
+    row("game's thread: waiting to be shown", [&](const FrameRecord& f) { return ms(f.turns.waitingShown); });
+    row("game's thread: waiting for the composition",
+        [&](const FrameRecord& f) { return ms(f.turns.waitingComposed); });
+    row("presenting: waiting for the layers", [&](const FrameRecord& f) { return ms(f.turns.layers); });
+    row("presenting: waiting to enter, to compose", [&](const FrameRecord& f) { return ms(f.turns.toCompose); });
+    row("presenting: holding it, composing", [&](const FrameRecord& f) { return ms(f.turns.composing); });
+    row("presenting: waiting for the composition", [&](const FrameRecord& f) { return ms(f.turns.composed); });
+    row("presenting: waiting to enter, to swap", [&](const FrameRecord& f) { return ms(f.turns.toSwap); });
+    row("presenting: holding it, swapping", [&](const FrameRecord& f) { return ms(f.turns.swapping); });
+}
 
 int64_t HeapBytes() {
     const struct mallinfo2 info = mallinfo2();
@@ -180,8 +234,8 @@ void ReportSlowest(std::string_view scene, std::vector<FrameRecord> frames) {
         frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(all / 100, 1)));
     fmt::print("\nThe slowest {} of {} frames of {} (median {:.1f} ms), with what happened in each\n", slowest.size(),
                all, scene, median);
-    fmt::print("{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>8}  {}\n", "ms", "work", "own", "faults", "preempt", "yield",
-               "allocs", "heap KiB", "events");
+    fmt::print("{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>8}{:>8}{:>8}  {}\n", "ms", "work", "own", "faults", "preempt",
+               "yield", "allocs", "heap KiB", "let in", "to enter", "events");
     for (const FrameRecord& frame : slowest) {
         std::string events;
         const auto note = [&](int64_t count, std::string_view what) {
@@ -198,9 +252,11 @@ void ReportSlowest(std::string_view scene, std::vector<FrameRecord> frames) {
         note(frame.textures, "picture sent");
         note(frame.buffers, "buffer sent");
         note(frame.screenChanged ? 1 : 0, "screen changed");
-        fmt::print("{:>7.1f}{:>7.1f}{:>7.1f}{:>7}{:>7}{:>7}{:>7}{:>8}  {}\n", frame.milliseconds, frame.work,
-                   frame.ownWork, frame.pageFaults, frame.preempted, frame.yielded, frame.allocations,
-                   frame.heapGrowth / 1024, events);
+        // The game's thread letting the presenting thread into the driver, and that thread waiting to get in.
+        fmt::print("{:>7.1f}{:>7.1f}{:>7.1f}{:>7}{:>7}{:>7}{:>7}{:>8}{:>8.2f}{:>8.2f}  {}\n", frame.milliseconds,
+                   frame.work, frame.ownWork, frame.pageFaults, frame.preempted, frame.yielded, frame.allocations,
+                   frame.heapGrowth / 1024, static_cast<double>(frame.turns.lettingIn) / 1e6,
+                   static_cast<double>(frame.turns.toCompose + frame.turns.toSwap) / 1e6, events);
     }
     fmt::print("{:<36}{:>9}{:>9}\n", "share of frames with", "slowest", "all");
     const auto row = [&](std::string_view what, auto happened) {
@@ -300,6 +356,7 @@ protected:
             .textures = after.sent.uploads.textures - before.tally.sent.uploads.textures,
             .buffers = after.sent.uploads.buffers - before.tally.sent.uploads.buffers,
             .screenChanged = _counted.screen != before.screen,
+            .turns = after.turns - before.tally.turns,
         };
         _counted.start = shown;
         _lastTimedFrame = engine::Time::FrameCount();
@@ -331,6 +388,7 @@ protected:
         getrusage(RUSAGE_THREAD, &tally.thread);
         if (_window) {
             tally.sent = _window->Drawing().Counted();
+            tally.turns = _window->Presenting().Counted();
         }
         return tally;
     }
@@ -438,6 +496,7 @@ TEST_F(Bench, Match) {
         }
     }
     ReportSlowest("a match", records);
+    ReportTurns("a match", records);
     const double median = Median(frames);
     Figures()["match_fps"] = {1000 / median,
                               fmt::format("median of {} frames of play, {}; {}", frames.size(), Quality(), Work())};
@@ -549,6 +608,7 @@ TEST_F(Bench, CoinRush) {
         }
     }
     ReportSlowest("CoinRush at its fullest", fullestRecords);
+    ReportTurns("CoinRush at its fullest", fullestRecords);
     Figures()["coinrush_fps"] = {1000 / Median(atFullest),
                                  fmt::format("median of the {} frames with at least 3/4 of the most bots standing "
                                              "({}), of {} in the run, {}; {}",

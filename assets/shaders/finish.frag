@@ -1,6 +1,12 @@
-// Copies a drawn view to where it is shown. SMOOTHED blurs along the edges it finds on the way.
+// Copies a drawn view to where it is shown. SMOOTHED blurs along the edges it finds on the way; OVERLAID lays the
+// interface over it.
 uniform sampler2D picture;
 uniform vec2 pixel;
+#ifdef OVERLAID
+// Of the size of what is shown, its colours multiplied by their alpha already; `origin` is its corner in the window.
+uniform sampler2D overlay;
+uniform vec2 origin;
+#endif
 
 in vec2 texel;
 out vec4 result;
@@ -30,5 +36,9 @@ void main() {
     result = 0.5 * (Read(-along) + Read(along));
 #else
     result = Read(vec2(0.0));
+#endif
+#ifdef OVERLAID
+    vec4 over = texelFetch(overlay, ivec2(gl_FragCoord.xy - origin), 0);
+    result = over + (1.0 - over.a) * result;
 #endif
 }

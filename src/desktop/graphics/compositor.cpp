@@ -70,37 +70,43 @@ void Compositor::Compose(const Composition& composition, const Surface& surface)
         glDisable(capability);
     }
     glBindVertexArray(*_noVertices);
-    Cover(composition.picture, composition.size, composition.smoothed);
-    if (composition.overlay != 0 && !composition.drawn.empty()) {
-        // The same arithmetic as drawing the interface straight over the scene, and only where it drew.
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_SCISSOR_TEST);
-        for (const glm::ivec4& band : composition.drawn) {
-            glScissor(surface.origin.x + band.x, surface.origin.y + band.y, band.z - band.x, band.w - band.y);
-            Cover(composition.overlay, surface.size, false);
-        }
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_BLEND);
+    const bool overlaid = composition.overlay != 0 && !composition.drawn.empty();
+    Program& program = Use(_programs, composition.smoothed, overlaid);
+    program.Set("upright", 1.0F);
+    program.Set("pixel", 1.0F / engine::Vec2(composition.size));
+    if (overlaid) {
+        program.Set("overlay", 1);
+        program.Set("origin", engine::Vec2(surface.origin));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, composition.overlay);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, composition.picture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (overlaid) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
     }
 }
 
 void Compositor::Build(Programs& programs) {
     for (const bool smoothed : {false, true}) {
-        Use(programs, smoothed);
+        for (const bool overlaid : {false, true}) {
+            Use(programs, smoothed, overlaid);
+        }
     }
 }
 
-Program& Compositor::Use(Programs& programs, bool smoothed) {
-    return smoothed ? programs.Use("finish", {"SMOOTHED"}) : programs.Use("finish");
-}
-
-void Compositor::Cover(GLuint picture, const glm::ivec2& size, bool smoothed) {
-    Program& program = Use(_programs, smoothed);
-    program.Set("upright", 1.0F);
-    program.Set("pixel", 1.0F / engine::Vec2(size));
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+Program& Compositor::Use(Programs& programs, bool smoothed, bool overlaid) {
+    std::vector<std::string> keywords;
+    if (smoothed) {
+        keywords.emplace_back("SMOOTHED");
+    }
+    if (overlaid) {
+        keywords.emplace_back("OVERLAID");
+    }
+    return programs.Use("finish", keywords);
 }
 
 } // namespace quendrix::desktop

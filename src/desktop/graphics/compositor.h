@@ -34,12 +34,12 @@ public:
     /// Builds the programs that composing uses, so that they can be built on one thread and used on another.
     static void Build(Programs& programs);
 
-    /// Into `surface`, whose size the interface must have. Leaves blending, depth test and culling off.
+    /// Into `surface`, whose size the interface must have, in one draw, which samples both pictures. Leaves
+    /// blending, depth test and culling off.
     void Compose(const Composition& composition, const Surface& surface);
 
 private:
-    static Program& Use(Programs& programs, bool smoothed);
-    void Cover(GLuint picture, const glm::ivec2& size, bool smoothed);
+    static Program& Use(Programs& programs, bool smoothed, bool overlaid);
 
     Programs& _programs;
     GlVertexArray _noVertices;

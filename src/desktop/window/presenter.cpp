@@ -13,6 +13,16 @@ namespace {
 
 constexpr GLuint64 kFillWaitNanoseconds = 100'000'000;
 
+/// The places of the presenting thread's times in `Presenter::_presentingTurns`.
+enum PresentingTurn : std::size_t { kLayers, kToCompose, kComposing, kComposed, kToSwap, kSwapping };
+
+int64_t NanosecondsSince(Presenter::Clock::time_point& since) {
+    const Presenter::Clock::time_point now = Presenter::Clock::now();
+    const int64_t nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now - since).count();
+    since = now;
+    return nanoseconds;
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(fmt::format("The window could not show a picture: {}.", what));
 }
@@ -25,12 +35,14 @@ void WarmUp(Compositor& compositor) {
     AllocateDrawnTexture(kSize);
     const Surface surface{.size = kSize};
     for (const bool smoothed : {false, true}) {
-        compositor.Compose({.picture = *scrap,
-                            .smoothed = smoothed,
-                            .overlay = smoothed ? *scrap : 0,
-                            .drawn = {{0, 0, kSize}},
-                            .size = kSize},
-                           surface);
+        for (const bool overlaid : {false, true}) {
+            compositor.Compose({.picture = *scrap,
+                                .smoothed = smoothed,
+                                .overlay = overlaid ? *scrap : 0,
+                                .drawn = {{0, 0, kSize}},
+                                .size = kSize},
+                               surface);
+        }
     }
     glFinish();
 }
@@ -75,16 +87,26 @@ void Presenter::Show(const Picture& picture) {
 }
 
 void Presenter::WaitShown(uint64_t count) {
-    const auto done = [&] { return _shown >= count || _failure; };
+    Wait(_shown, count, _drawingTurns.waitingShown);
+}
+
+void Presenter::WaitComposed() {
+    Wait(_composed, _handed, _drawingTurns.waitingComposed);
+}
+
+void Presenter::Wait(const uint64_t& counter, uint64_t count, int64_t& waited) {
+    const auto done = [&] { return counter >= count || _failure; };
     std::unique_lock lock(_mutex);
     if (!done()) {
-        // What is waited for is shown only once the presenting thread gets into the driver.
+        // What is waited for is done only once the presenting thread gets into the driver.
+        Clock::time_point start = Clock::now();
         lock.unlock();
         _driver.unlock();
         lock.lock();
         _changed.wait(lock, done);
         lock.unlock();
         _driver.lock();
+        waited += NanosecondsSince(start);
         lock.lock();
     }
     if (_failure && !std::exchange(_failureTold, true)) {
@@ -100,6 +122,18 @@ uint64_t Presenter::Shown() const {
 Presenter::Clock::time_point Presenter::LastShown() const {
     const std::scoped_lock lock(_mutex);
     return _lastShown;
+}
+
+Presenter::Turns Presenter::Counted() const {
+    Turns turns = _drawingTurns;
+    const auto take = [&](PresentingTurn turn) { return _presentingTurns.at(turn).load(std::memory_order_relaxed); };
+    turns.layers = take(kLayers);
+    turns.toCompose = take(kToCompose);
+    turns.composing = take(kComposing);
+    turns.composed = take(kComposed);
+    turns.toSwap = take(kToSwap);
+    turns.swapping = take(kSwapping);
+    return turns;
 }
 
 void Presenter::Run(SDL_Window* window, void* context) {
@@ -166,10 +200,18 @@ void Presenter::Run(SDL_Window* window, void* context) {
 
 bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Picture& picture,
                         std::unique_lock<std::mutex>& driver) {
+    Clock::time_point since = Clock::now();
+    const auto count = [&](PresentingTurn turn) {
+        _presentingTurns.at(turn).fetch_add(NanosecondsSince(since), std::memory_order_relaxed);
+    };
     if (!WaitFilled(picture.filled)) {
         return false;
     }
+    count(kLayers);
+    // The composition's one draw samples both layers, which makes the renderer fill and wait for what was flushed
+    // before (see `_driver`): the layers, which are filled already, and nothing of this context's own.
     Enter(driver);
+    count(kToCompose);
     if (picture.verticalSync) {
         SDL_GL_SetSwapInterval(*picture.verticalSync ? 1 : 0);
     }
@@ -186,17 +228,26 @@ bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Pictur
     GLsync composed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     driver.unlock();
+    {
+        const std::scoped_lock lock(_mutex);
+        ++_composed;
+    }
+    _changed.notify_all();
+    count(kComposing);
     const bool filled = WaitFilled(composed);
     glDeleteSync(composed);
     if (!filled) {
         return false;
     }
+    count(kComposed);
     Enter(driver);
+    count(kToSwap);
     SDL_GL_SwapWindow(window);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         Fail(fmt::format("error {:#x} of the graphics library", error));
     }
     driver.unlock();
+    count(kSwapping);
     return true;
 }
 
@@ -222,12 +273,15 @@ void Presenter::Enter(std::unique_lock<std::mutex>& driver) {
 
 void Presenter::LetIn() {
     if (_driverWanted) {
+        Clock::time_point start = Clock::now();
         _driver.unlock();
         // The presenting thread has the driver once it no longer wants it; only then may this thread wait for it.
         while (_driverWanted) {
             std::this_thread::yield();
         }
         _driver.lock();
+        _drawingTurns.lettingIn += NanosecondsSince(start);
+        ++_drawingTurns.letIns;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -32,6 +33,24 @@ public:
         std::optional<bool> verticalSync;
     };
     using Clock = std::chrono::steady_clock;
+    /// The time that the two threads have spent on their turns in the driver since the start, in nanoseconds, for
+    /// measuring.
+    struct Turns {
+        /// The drawing thread: letting the presenting thread in, how many times it did, and waiting for pictures to
+        /// be shown.
+        int64_t lettingIn = 0;
+        int64_t letIns = 0;
+        int64_t waitingShown = 0;
+        int64_t waitingComposed = 0;
+        /// The presenting thread: waiting for the layers to be filled, for the driver to compose, composing, waiting
+        /// for the composition to be filled, for the driver to swap, and swapping.
+        int64_t layers = 0;
+        int64_t toCompose = 0;
+        int64_t composing = 0;
+        int64_t composed = 0;
+        int64_t toSwap = 0;
+        int64_t swapping = 0;
+    };
 
     /// `context` must be current on no thread; from now on it is this one's. The drawing context must be current on
     /// the calling thread, which alone may read the game's files, and from now on holds the driver (see `_driver`)
@@ -47,6 +66,8 @@ public:
     /// Waits until at least `count` pictures handed over have been shown, or the thread has failed, letting the
     /// presenting thread into the driver meanwhile. Throws the thread's error the first time it is met.
     void WaitShown(uint64_t count);
+    /// Waits in the same way until every picture handed over has been composed and its composition flushed.
+    void WaitComposed();
     /// Called by the drawing thread between its draws: if the presenting thread waits for the driver, lets it in, and
     /// takes the driver back once it is out again.
     void LetIn();
@@ -54,12 +75,17 @@ public:
     /// Pictures shown so far, and when the last one was.
     uint64_t Shown() const;
     Clock::time_point LastShown() const;
+    /// Read by the drawing thread.
+    Turns Counted() const;
 
 private:
     void Run(SDL_Window* window, void* context);
     /// False if it stopped before the picture was filled. Takes `driver` while it composes and while it swaps.
     bool Present(SDL_Window* window, Compositor& compositor, const Picture& picture,
                  std::unique_lock<std::mutex>& driver);
+    /// Waits until `counter` reaches `count` or the thread has failed, letting the presenting thread into the driver
+    /// meanwhile, and adds the time to `waited`.
+    void Wait(const uint64_t& counter, uint64_t count, int64_t& waited);
     /// Waits on this thread, which does not depend on how the renderer orders the work of two contexts. False if it
     /// stopped first.
     bool WaitFilled(GLsync fence);
@@ -73,6 +99,7 @@ private:
     std::condition_variable _changed;
     std::deque<Picture> _waiting;
     uint64_t _shown = 0;
+    uint64_t _composed = 0;
     Clock::time_point _lastShown;
     bool _stopping = false;
     /// The presenting thread has finished its shaders.
@@ -81,11 +108,20 @@ private:
     bool _failureTold = false;
     /// Held by whichever thread is in the graphics driver. The software renderer looks through the unfinished work of
     /// every context whenever one of them binds a picture or maps a buffer, while the thread that owns that work may be
-    /// changing it, so two threads must never be in it at once: the drawing thread would crash now and then. The
-    /// drawing thread holds it except while it waits for this one, which takes it only to compose and swap.
+    /// changing it, so two threads must never be in it at once: the drawing thread would crash now and then. Both
+    /// threads' draws do both (each draw that samples a picture looks, and each draw adds to its context's work), so
+    /// no finer lock would do. The drawing thread holds it except while it waits for this one or lets it in between
+    /// draws; this one takes it only to compose and to swap, and waits for fills outside it. A turn must not wait for
+    /// a fill either: when a draw samples a picture that some context's kept work draws into, as the layers always are,
+    /// the renderer fills all that the calling context has sent and all that any context has flushed before, and
+    /// waits for it. So the composition samples both layers in its one draw, with nothing of its own unfilled, and the
+    /// drawing thread has it sent before the next scene is flushed (`WaitComposed`).
     std::mutex _driver;
     /// The presenting thread waits for the driver.
     std::atomic<bool> _driverWanted = false;
+    /// The drawing thread's part of `Turns`, and the presenting thread's, in its order.
+    Turns _drawingTurns;
+    std::array<std::atomic<int64_t>, 6> _presentingTurns{};
     std::thread _thread;
 };
 

@@ -157,7 +157,11 @@ void Window::Render(const engine::Frame& frame) {
     if (std::exchange(_verticalSync, Screen::VerticalSync()) != Screen::VerticalSync()) {
         picture.verticalSync = Screen::VerticalSync();
     }
-    picture.composition = _graphics->DrawLayers(frame, true, [&] { Present(); });
+    // The renderer fills the work of all contexts in the order that it was flushed, and the composition before, as
+    // it first samples the layers, waits for all that was flushed before it. So it is sent before this scene, which
+    // it would otherwise wait for, and the picture before would be shown only once this scene is filled.
+    picture.composition = _graphics->DrawLayers(
+        frame, true, [&] { Present(); }, [&] { _presenter->WaitComposed(); });
     picture.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // The renderer's threads start to fill the layers, and the presenting thread waits for them.
     glFlush();

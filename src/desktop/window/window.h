@@ -52,6 +52,7 @@ public:
     /// While `split` is not null, the stages of each drawn frame are measured into it, at some cost to the frame.
     void SetSplit(FrameSplit* split);
     const Graphics& Drawing() const { return *_graphics; }
+    const Presenter& Presenting() const { return *_presenter; }
     /// Raised as each frame is drawn, with the application as that frame shows it.
     engine::Event<>& Rendering() { return _rendering; }
     /// Raised on this thread after each frame's picture has been shown, once for each, in order.
