@@ -1,5 +1,7 @@
 #include "desktop/graphics/flat_pass.h"
 
+#include <algorithm>
+
 namespace quendrix::desktop {
 namespace {
 
@@ -57,22 +59,25 @@ void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, co
     glDisable(GL_SCISSOR_TEST);
 }
 
+engine::Picture FlatPass::White() {
+    engine::Picture picture = engine::Picture::Blank(3, 3);
+    std::ranges::fill(picture.pixels, 255);
+    return picture;
+}
+
 Program& FlatPass::Prepare(const engine::DrawBatch& batch) {
-    std::vector<std::string> keywords;
-    if (batch.texture != nullptr) {
-        keywords.emplace_back("TEXTURED");
-        _resources.Bind(*batch.texture, Wrap::Clamp);
-    }
+    // White multiplies the colour by exactly one.
+    const engine::Texture& texture = batch.texture != nullptr ? *batch.texture : _white;
+    std::vector<std::string> keywords{"TEXTURED"};
+    _resources.Bind(texture, Wrap::Clamp);
     if (batch.mask) {
         keywords.emplace_back("MASKED");
         _resources.Bind(*batch.mask->sprite->texture, Wrap::Clamp, 1);
     }
     Program& program = _programs.Use("flat", keywords);
-    if (batch.texture != nullptr) {
-        const bool glyphs = batch.texture->Pixels().format == engine::PixelFormat::Gray;
-        program.Set("glyphs", glyphs ? 1 : 0);
-        program.Set("uvScale", glyphs ? Vec2(1) / batch.texture->Size() : Vec2(1));
-    }
+    const bool glyphs = texture.Pixels().format == engine::PixelFormat::Gray;
+    program.Set("glyphs", glyphs ? 1 : 0);
+    program.Set("uvScale", glyphs ? Vec2(1) / texture.Size() : Vec2(1));
     if (batch.mask) {
         SetMask(program, *batch.mask);
     }
