@@ -38,6 +38,15 @@ void SetMask(Program& program, const engine::DrawMask& mask) {
     program.Set("maskMiddle", Inset({0, 0, size}, mask.sprite->border) / Vec4(size, size));
 }
 
+/// Any place in a white mask, which is white all over.
+void SetNoMask(Program& program) {
+    program.Set("mask", 1);
+    program.Set("toMask", glm::mat3(0));
+    program.Set("maskOuter", Vec4(0));
+    program.Set("maskInner", Vec4(0));
+    program.Set("maskMiddle", Vec4(0));
+}
+
 } // namespace
 
 void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, const Surface& surface) {
@@ -66,20 +75,18 @@ engine::Picture FlatPass::White() {
 }
 
 Program& FlatPass::Prepare(const engine::DrawBatch& batch) {
-    // White multiplies the colour by exactly one.
+    // White multiplies the colour, or the mask, by exactly one.
     const engine::Texture& texture = batch.texture != nullptr ? *batch.texture : _white;
-    std::vector<std::string> keywords{"TEXTURED"};
     _resources.Bind(texture, Wrap::Clamp);
-    if (batch.mask) {
-        keywords.emplace_back("MASKED");
-        _resources.Bind(*batch.mask->sprite->texture, Wrap::Clamp, 1);
-    }
-    Program& program = _programs.Use("flat", keywords);
+    _resources.Bind(batch.mask ? *batch.mask->sprite->texture : _white, Wrap::Clamp, 1);
+    Program& program = _programs.Use("flat", {"TEXTURED", "MASKED"});
     const bool glyphs = texture.Pixels().format == engine::PixelFormat::Gray;
     program.Set("glyphs", glyphs ? 1 : 0);
     program.Set("uvScale", glyphs ? Vec2(1) / texture.Size() : Vec2(1));
     if (batch.mask) {
         SetMask(program, *batch.mask);
+    } else {
+        SetNoMask(program);
     }
     return program;
 }
