@@ -76,6 +76,9 @@ public:
     /// drawn. Every picture that a catalogue names is kept alive by it, and would otherwise keep its copy too, once
     /// drawn: a session that saw every jersey would hold them all.
     static constexpr uint64_t kIdleFrames = 1800;
+    /// Frames for which such a picture may go undrawn once another is read: a new picture stalls its frame anyway,
+    /// and takes the memory of the ones that the screens before drew, such as the last opponent's jersey.
+    static constexpr uint64_t kIdleFramesBeforeNew = 300;
 
 private:
     template <class Copy>
@@ -85,6 +88,9 @@ private:
         /// freed when idle.
         template <class Upload>
         Copy& Of(const engine::DeviceResource& resource, Upload upload, bool remake = false) {
+            if (remake && !_index.contains(resource.Key())) {
+                Drop(kIdleFramesBeforeNew);
+            }
             const auto [found, added] = _index.try_emplace(resource.Key(), _entries.size());
             if (added) {
                 _entries.push_back(std::make_unique<Entry>(resource.Key(), resource.Identity()));
@@ -104,9 +110,15 @@ private:
         /// Runs once a frame over every copy, so the copies lie in one array and only the lookup is hashed.
         void Sweep() {
             ++_frame;
+            Drop(kIdleFrames);
+        }
+
+    private:
+        /// Frees the copies of what is gone, and those that could be made again and went undrawn for `idle` frames.
+        void Drop(uint64_t idle) {
             for (size_t at = 0; at < _entries.size();) {
                 const Entry& entry = *_entries[at];
-                if (!entry.identity.expired() && !(entry.remake && _frame - entry.used > kIdleFrames)) {
+                if (!entry.identity.expired() && !(entry.remake && _frame - entry.used > idle)) {
                     ++at;
                     continue;
                 }
@@ -119,7 +131,6 @@ private:
             }
         }
 
-    private:
         struct Entry {
             Entry(const void* key, std::weak_ptr<const void> identity) : key(key), identity(std::move(identity)) {}
             /// The resource's `Key`, which stays its own while `identity` lives.
