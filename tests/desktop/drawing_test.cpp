@@ -139,14 +139,19 @@ TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenN
     EXPECT_EQ(glIsTexture(again), GL_TRUE);
 }
 
-TEST_F(DrawingTest, APictureReadAnewLetsGoOfTheOnesUndrawnForAWhile) {
+TEST_F(DrawingTest, APictureReadAnewLetsGoOfTheOnesAsLargeUndrawnForAWhile) {
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "framed.png";
-    FramedSprite().texture->Pixels().WritePng(file);
+    const Picture framed = FramedSprite().texture->Pixels();
+    framed.WritePng(file);
+    const std::filesystem::path smallFile = std::filesystem::path(testing::TempDir()) / "small.png";
+    Picture::Blank(framed.width / 2, framed.height / 2).WritePng(smallFile);
     const Texture old(file);
+    const Texture small(smallFile);
     const Texture recent(file);
     const Texture fresh(file);
     Resources resources;
     resources.NameOf(old);
+    resources.NameOf(small);
     for (uint64_t frame = 0; frame < Resources::kIdleFramesBeforeNew; ++frame) {
         resources.Sweep();
     }
@@ -156,6 +161,7 @@ TEST_F(DrawingTest, APictureReadAnewLetsGoOfTheOnesUndrawnForAWhile) {
     resources.Sweep();
     const GLuint name = resources.NameOf(fresh);
     EXPECT_FALSE(resources.Has(old));
+    EXPECT_TRUE(resources.Has(small));
     EXPECT_TRUE(resources.Has(recent));
     EXPECT_TRUE(resources.Has(fresh));
     EXPECT_EQ(glIsTexture(name), GL_TRUE);
