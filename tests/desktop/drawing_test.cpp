@@ -139,6 +139,34 @@ TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenN
     EXPECT_EQ(glIsTexture(again), GL_TRUE);
 }
 
+TEST_F(DrawingTest, APictureReadAnewLetsGoOfTheOnesAsLargeUndrawnForAWhile) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "framed.png";
+    const Picture framed = FramedSprite().texture->Pixels();
+    framed.WritePng(file);
+    const std::filesystem::path smallFile = std::filesystem::path(testing::TempDir()) / "small.png";
+    Picture::Blank(framed.width / 2, framed.height / 2).WritePng(smallFile);
+    const Texture old(file);
+    const Texture small(smallFile);
+    const Texture recent(file);
+    const Texture fresh(file);
+    Resources resources;
+    resources.NameOf(old);
+    resources.NameOf(small);
+    for (uint64_t frame = 0; frame < Resources::kIdleFramesBeforeNew; ++frame) {
+        resources.Sweep();
+    }
+    // Undrawn for just a while when the next is read, and then for longer when another one is.
+    resources.NameOf(recent);
+    EXPECT_TRUE(resources.Has(old));
+    resources.Sweep();
+    const GLuint name = resources.NameOf(fresh);
+    EXPECT_FALSE(resources.Has(old));
+    EXPECT_TRUE(resources.Has(small));
+    EXPECT_TRUE(resources.Has(recent));
+    EXPECT_TRUE(resources.Has(fresh));
+    EXPECT_EQ(glIsTexture(name), GL_TRUE);
+}
+
 TEST_F(DrawingTest, TheCopiesOfWhatIsGoneAreFreedAndTheOthersKept) {
     Resources resources;
     std::vector<std::unique_ptr<Texture>> textures;

@@ -160,7 +160,8 @@ using PresenterTest = support::EngineTest;
 TEST_F(PresenterTest, TellsItsFailureOnceAndNeverHangsTheDrawing) {
     const GlContext context;
     // The drawing context is current on this thread, so the presenting thread cannot take it.
-    Presenter presenter(context.Window(), context.Drawing());
+    Programs programs;
+    Presenter presenter(context.Window(), context.Drawing(), programs);
     presenter.Show({.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
     EXPECT_THAT([&] { presenter.WaitShown(1); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("could not show a picture")));

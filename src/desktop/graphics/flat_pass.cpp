@@ -1,5 +1,7 @@
 #include "desktop/graphics/flat_pass.h"
 
+#include <algorithm>
+
 namespace quendrix::desktop {
 namespace {
 
@@ -36,6 +38,15 @@ void SetMask(Program& program, const engine::DrawMask& mask) {
     program.Set("maskMiddle", Inset({0, 0, size}, mask.sprite->border) / Vec4(size, size));
 }
 
+/// Any place in a white mask, which is white all over.
+void SetNoMask(Program& program) {
+    program.Set("mask", 1);
+    program.Set("toMask", glm::mat3(0));
+    program.Set("maskOuter", Vec4(0));
+    program.Set("maskInner", Vec4(0));
+    program.Set("maskMiddle", Vec4(0));
+}
+
 } // namespace
 
 void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, const Surface& surface) {
@@ -57,24 +68,25 @@ void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, co
     glDisable(GL_SCISSOR_TEST);
 }
 
+engine::Picture FlatPass::White() {
+    engine::Picture picture = engine::Picture::Blank(3, 3);
+    std::ranges::fill(picture.pixels, 255);
+    return picture;
+}
+
 Program& FlatPass::Prepare(const engine::DrawBatch& batch) {
-    std::vector<std::string> keywords;
-    if (batch.texture != nullptr) {
-        keywords.emplace_back("TEXTURED");
-        _resources.Bind(*batch.texture, Wrap::Clamp);
-    }
-    if (batch.mask) {
-        keywords.emplace_back("MASKED");
-        _resources.Bind(*batch.mask->sprite->texture, Wrap::Clamp, 1);
-    }
-    Program& program = _programs.Use("flat", keywords);
-    if (batch.texture != nullptr) {
-        const bool glyphs = batch.texture->Pixels().format == engine::PixelFormat::Gray;
-        program.Set("glyphs", glyphs ? 1 : 0);
-        program.Set("uvScale", glyphs ? Vec2(1) / batch.texture->Size() : Vec2(1));
-    }
+    // White multiplies the colour, or the mask, by exactly one.
+    const engine::Texture& texture = batch.texture != nullptr ? *batch.texture : _white;
+    _resources.Bind(texture, Wrap::Clamp);
+    _resources.Bind(batch.mask ? *batch.mask->sprite->texture : _white, Wrap::Clamp, 1);
+    Program& program = _programs.Use("flat", {"TEXTURED", "MASKED"});
+    const bool glyphs = texture.Pixels().format == engine::PixelFormat::Gray;
+    program.Set("glyphs", glyphs ? 1 : 0);
+    program.Set("uvScale", glyphs ? Vec2(1) / texture.Size() : Vec2(1));
     if (batch.mask) {
         SetMask(program, *batch.mask);
+    } else {
+        SetNoMask(program);
     }
     return program;
 }

@@ -17,9 +17,14 @@ public:
 
 private:
     Program& Prepare(const engine::DrawBatch& batch);
+    static engine::Picture White();
 
     Programs& _programs;
     Resources& _resources;
+    /// Read in place of a picture or a mask by batches that have none, so that one program draws them all: the
+    /// software renderer keeps close to a megabyte for each program. Its size is no power of two, as most pictures'
+    /// is not, since the renderer builds its code for each kind apart.
+    engine::Texture _white{White()};
     TriangleBuffer _triangles{2, 2, 4, 2};
 };
 

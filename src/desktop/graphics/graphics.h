@@ -41,6 +41,10 @@ public:
     };
     Sent Counted() const { return {static_cast<int64_t>(_programs.Built()), _resources.Counted()}; }
 
+    /// The programs it draws with. Another context that shares this one's objects may use them too, while this one
+    /// is not drawing: a program's uniforms are its own, not each context's, so each draw sets all that it reads.
+    Programs& Shaders() { return _programs; }
+
     /// While `split` is not null, each frame's stages are measured into it, at some cost to the frame.
     void SetSplit(FrameSplit* split);
     /// Called between the draws of solid things and of shadows in the scene.

@@ -80,15 +80,22 @@ public:
     /// drawn. Every picture that a catalogue names is kept alive by it, and would otherwise keep its copy too, once
     /// drawn: a session that saw every jersey would hold them all.
     static constexpr uint64_t kIdleFrames = 1800;
+    /// Frames for which such a picture may go undrawn once another one as large or smaller is read: a new picture
+    /// stalls its frame anyway, and takes the memory of the ones that the screens before drew, such as the last
+    /// opponent's jersey. Smaller ones, such as icons, are kept, since they cost little and come back often.
+    static constexpr uint64_t kIdleFramesBeforeNew = 300;
 
 private:
     template <class Copy>
     class Copies {
     public:
         /// Calls `upload` on the copy when it is new or out of date. A copy that the resource can `remake` may be
-        /// freed when idle.
+        /// freed when idle; `size` is what it holds, in any unit, to weigh it against another such.
         template <class Upload>
-        Copy& Of(const engine::DeviceResource& resource, Upload upload, bool remake = false) {
+        Copy& Of(const engine::DeviceResource& resource, Upload upload, bool remake = false, int64_t size = 0) {
+            if (remake && !_index.contains(resource.Key())) {
+                Drop(kIdleFramesBeforeNew, size);
+            }
             const auto [found, added] = _index.try_emplace(resource.Key(), _entries.size());
             if (added) {
                 _entries.push_back(std::make_unique<Entry>(resource.Key(), resource.Identity()));
@@ -101,6 +108,7 @@ private:
             }
             entry.used = _frame;
             entry.remake = remake;
+            entry.size = size;
             return entry.copy;
         }
         int64_t Uploads() const { return _uploads; }
@@ -108,9 +116,16 @@ private:
         /// Runs once a frame over every copy, so the copies lie in one array and only the lookup is hashed.
         void Sweep() {
             ++_frame;
+            Drop(kIdleFrames, 0);
+        }
+
+    private:
+        /// Frees the copies of what is gone, and those that could be made again, hold `size` or more, and went
+        /// undrawn for more than `idle` frames.
+        void Drop(uint64_t idle, int64_t size) {
             for (size_t at = 0; at < _entries.size();) {
                 const Entry& entry = *_entries[at];
-                if (!entry.identity.expired() && !(entry.remake && _frame - entry.used > kIdleFrames)) {
+                if (!entry.identity.expired() && !(entry.remake && entry.size >= size && _frame - entry.used > idle)) {
                     ++at;
                     continue;
                 }
@@ -123,7 +138,6 @@ private:
             }
         }
 
-    private:
         struct Entry {
             Entry(const void* key, std::weak_ptr<const void> identity) : key(key), identity(std::move(identity)) {}
             /// The resource's `Key`, which stays its own while `identity` lives.
@@ -132,6 +146,7 @@ private:
             Copy copy;
             uint32_t version = 0;
             uint64_t used = 0;
+            int64_t size = 0;
             bool remake = false;
         };
         std::vector<std::unique_ptr<Entry>> _entries;

@@ -49,7 +49,7 @@ void WarmUp(Compositor& compositor) {
 
 } // namespace
 
-Presenter::Presenter(SDL_Window* window, void* context) {
+Presenter::Presenter(SDL_Window* window, void* context, Programs& programs) : _programs(programs) {
     // Programs are shared between the contexts, and building one reads its source from the game's files.
     Compositor::Build(_programs);
     glFlush();

@@ -54,8 +54,9 @@ public:
 
     /// `context` must be current on no thread; from now on it is this one's. The drawing context must be current on
     /// the calling thread, which alone may read the game's files, and from now on holds the driver (see `_driver`)
-    /// except while it waits in `WaitShown`.
-    Presenter(SDL_Window* window, void* context);
+    /// except while it waits in `WaitShown`. `programs` are the drawing thread's, which composes with them too: the
+    /// presenting thread uses them only while it holds the driver, and they must outlive this.
+    Presenter(SDL_Window* window, void* context, Programs& programs);
     /// Shows nothing more of what is waiting.
     ~Presenter();
     Presenter(const Presenter&) = delete;
@@ -91,8 +92,9 @@ private:
     bool WaitFilled(GLsync fence);
     void Enter(std::unique_lock<std::mutex>& driver);
 
-    /// Built by the drawing thread, used only by this one's.
-    Programs _programs;
+    /// Built by the drawing thread. The software renderer keeps close to a megabyte for each program, so the two
+    /// threads compose with the same ones rather than each with its own.
+    Programs& _programs;
     /// Only the drawing thread hands over.
     uint64_t _handed = 0;
     mutable std::mutex _mutex;

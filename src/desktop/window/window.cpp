@@ -80,7 +80,7 @@ Window::Window(const std::string& title, const std::string& icon, const std::opt
     SDL_SetWindowMinimumSize(window, kUsualSize.x / 4, kUsualSize.y / 4);
     SetIcon(window, icon);
     Measure();
-    _presenter = std::make_unique<Presenter>(window, _context.Showing());
+    _presenter = std::make_unique<Presenter>(window, _context.Showing(), _graphics->Shaders());
     // The presenting thread composes the picture before while the scene is drawn.
     _graphics->SetBetweenDraws([this] { _presenter->LetIn(); });
     WarmUp(*_graphics);
