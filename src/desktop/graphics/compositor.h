@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "desktop/graphics/program.h"
 #include "desktop/graphics/render_target.h"
@@ -13,22 +13,23 @@ namespace quendrix::desktop {
 struct Composition {
     GLuint picture = 0;
     bool smoothed = false;
-    /// The interface, or 0.
+    /// The interface, clear where it drew nothing, or 0.
     GLuint overlay = 0;
-    /// Where the interface drew, in its pixels from the bottom left, as corners: low x, low y, high x, high y.
-    /// Elsewhere it is clear.
-    std::vector<glm::ivec4> drawn;
     /// The size of `picture`, in pixels.
     glm::ivec2 size{0};
 };
 
-/// Bands of the screen, in pixels, that hold every triangle of the interface's lists: no more than a few, since
-/// each costs a draw, and they may cover more than was drawn.
-std::vector<glm::ivec4> InterfaceBands(const std::vector<engine::DrawList>& lists, const glm::ivec2& size);
-
 /// Puts a composition together with the context that is current, which must outlive it.
 class Compositor {
 public:
+    /// The ways in which a composition is put together: a picture drawn whole is copied, and a scene, smoothed or
+    /// not, always has the interface laid over it, even where that is clear.
+    struct Way {
+        bool smoothed = false;
+        bool overlaid = false;
+    };
+    static constexpr std::array<Way, 3> kWays{{{false, false}, {false, true}, {true, true}}};
+
     explicit Compositor(Programs& programs) : _programs(programs) {}
 
     /// Builds the programs that composing uses, so that they can be built on one thread and used on another.

@@ -77,11 +77,8 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     DrawInterface(frame, overlay.Whole());
-    return {.picture = scene.texture,
-            .smoothed = scene.smoothed,
-            .overlay = overlay.Texture(),
-            .drawn = InterfaceBands(frame.lists, overlay.Whole().size),
-            .size = main.eye.Pixels()};
+    return {
+        .picture = scene.texture, .smoothed = scene.smoothed, .overlay = overlay.Texture(), .size = main.eye.Pixels()};
 }
 
 engine::Picture Graphics::Capture(const engine::Frame& frame) {

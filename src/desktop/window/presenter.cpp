@@ -34,15 +34,10 @@ void WarmUp(Compositor& compositor) {
     glBindTexture(GL_TEXTURE_2D, *scrap);
     AllocateDrawnTexture(kSize);
     const Surface surface{.size = kSize};
-    for (const bool smoothed : {false, true}) {
-        for (const bool overlaid : {false, true}) {
-            compositor.Compose({.picture = *scrap,
-                                .smoothed = smoothed,
-                                .overlay = overlaid ? *scrap : 0,
-                                .drawn = {{0, 0, kSize}},
-                                .size = kSize},
-                               surface);
-        }
+    for (const Compositor::Way& way : Compositor::kWays) {
+        compositor.Compose(
+            {.picture = *scrap, .smoothed = way.smoothed, .overlay = way.overlaid ? *scrap : 0, .size = kSize},
+            surface);
     }
     glFinish();
 }
