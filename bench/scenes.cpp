@@ -616,7 +616,14 @@ TEST_F(Bench, CoinRush) {
 }
 
 TEST_F(Bench, Simulation) {
-    // One core, as a phone's game thread has.
+    // One core, as a phone's game thread has; the cores are given back after, or the tests that follow, and the
+    // games that they launch, which inherit them, would run on that one alone.
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    const struct GiveBack {
+        cpu_set_t& all;
+        ~GiveBack() { sched_setaffinity(0, sizeof(all), &all); }
+    } giveBack{all};
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(sched_getcpu(), &one);
