@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <GLES3/gl31.h>
@@ -123,6 +124,24 @@ double ThreadMilliseconds() {
     return CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
+/// Draw calls and triangles of one kind sent in a frame.
+struct Drawing {
+    int64_t draws = 0;
+    int64_t triangles = 0;
+
+    void Add(const engine::View& view, const std::vector<engine::DrawItem>& items) {
+        for (const engine::DrawItem& item : items) {
+            ++draws;
+            if (item.rangeCount == 0) {
+                triangles += static_cast<int64_t>(item.mesh->IndexCount() / 3);
+            }
+            for (uint32_t range = item.firstRange; range < item.firstRange + item.rangeCount; ++range) {
+                triangles += view.ranges[range].count / 3;
+            }
+        }
+    }
+};
+
 /// What happened in one drawn frame, beside its time, so that the slowest frames can be told apart.
 struct FrameRecord {
     double milliseconds = 0;
@@ -146,6 +165,12 @@ struct FrameRecord {
     bool screenChanged = false;
     /// The driver's turns in the frame, in nanoseconds.
     desktop::Presenter::Turns turns;
+    /// Of `ownWork`, what the game took before its frame was collected and drawn.
+    double gameWork = 0;
+    /// Sent in all the views of the frame drawn in that time, whose picture is the next to be shown: draws and
+    /// triangles of solid things, and of shadows.
+    Drawing solid;
+    Drawing shadows;
 };
 
 /// The same things, counted since the start, to be taken apart frame by frame.
@@ -212,6 +237,11 @@ int64_t HeapBytes() {
     return static_cast<int64_t>(info.arena + info.hblkhd);
 }
 
+/// Draws and thousands of triangles, as "137/23.7".
+std::string Sent(const Drawing& drawing) {
+    return fmt::format("{}/{:.1f}", drawing.draws, static_cast<double>(drawing.triangles) / 1e3);
+}
+
 /// Prints the slowest hundredth of `frames`, each with what happened in it, and how often each thing happened in
 /// those frames and in all of them.
 void ReportSlowest(std::string_view scene, std::vector<FrameRecord> frames) {
@@ -234,8 +264,9 @@ void ReportSlowest(std::string_view scene, std::vector<FrameRecord> frames) {
         frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(all / 100, 1)));
     fmt::print("\nThe slowest {} of {} frames of {} (median {:.1f} ms), with what happened in each\n", slowest.size(),
                all, scene, median);
-    fmt::print("{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>8}{:>8}{:>8}  {}\n", "ms", "work", "own", "faults", "preempt",
-               "yield", "allocs", "heap KiB", "let in", "to enter", "events");
+    fmt::print("{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>7}{:>8}{:>8}{:>8}{:>7}{:>12}{:>12}  {}\n", "ms", "work", "own",
+               "faults", "preempt", "yield", "allocs", "heap KiB", "let in", "to enter", "game", "solid", "shadows",
+               "events");
     for (const FrameRecord& frame : slowest) {
         std::string events;
         const auto note = [&](int64_t count, std::string_view what) {
@@ -253,10 +284,11 @@ void ReportSlowest(std::string_view scene, std::vector<FrameRecord> frames) {
         note(frame.buffers, "buffer sent");
         note(frame.screenChanged ? 1 : 0, "screen changed");
         // The game's thread letting the presenting thread into the driver, and that thread waiting to get in.
-        fmt::print("{:>7.1f}{:>7.1f}{:>7.1f}{:>7}{:>7}{:>7}{:>7}{:>8}{:>8.2f}{:>8.2f}  {}\n", frame.milliseconds,
-                   frame.work, frame.ownWork, frame.pageFaults, frame.preempted, frame.yielded, frame.allocations,
-                   frame.heapGrowth / 1024, static_cast<double>(frame.turns.lettingIn) / 1e6,
-                   static_cast<double>(frame.turns.toCompose + frame.turns.toSwap) / 1e6, events);
+        fmt::print("{:>7.1f}{:>7.1f}{:>7.1f}{:>7}{:>7}{:>7}{:>7}{:>8}{:>8.2f}{:>8.2f}{:>7.1f}{:>12}{:>12}  {}\n",
+                   frame.milliseconds, frame.work, frame.ownWork, frame.pageFaults, frame.preempted, frame.yielded,
+                   frame.allocations, frame.heapGrowth / 1024, static_cast<double>(frame.turns.lettingIn) / 1e6,
+                   static_cast<double>(frame.turns.toCompose + frame.turns.toSwap) / 1e6, frame.gameWork,
+                   Sent(frame.solid), Sent(frame.shadows), events);
     }
     fmt::print("{:<36}{:>9}{:>9}\n", "share of frames with", "slowest", "all");
     const auto row = [&](std::string_view what, auto happened) {
@@ -276,6 +308,26 @@ void ReportSlowest(std::string_view scene, std::vector<FrameRecord> frames) {
     for (const FrameRecord& frame : slowest) {
         own.push_back(frame.ownWork);
     }
+    // What the frames drew and did, the slowest beside all, so that a heavier picture can be told from a busier
+    // machine.
+    const auto medians = [&](std::string_view what, auto of) {
+        const auto median = [&](const std::vector<FrameRecord>& among) {
+            std::vector<double> values;
+            values.reserve(among.size());
+            for (const FrameRecord& frame : among) {
+                values.push_back(static_cast<double>(of(frame)));
+            }
+            return Median(values);
+        };
+        fmt::print("{:<36}{:>9.1f}{:>9.1f}\n", what, median(slowest), median(frames));
+    };
+    fmt::print("{:<36}{:>9}{:>9}\n", "median of", "slowest", "all");
+    medians("the game's own work, ms", [](const FrameRecord& f) { return f.ownWork; });
+    medians("of it the game's, before drawing, ms", [](const FrameRecord& f) { return f.gameWork; });
+    medians("solid draws", [](const FrameRecord& f) { return f.solid.draws; });
+    medians("solid triangles, thousands", [](const FrameRecord& f) { return f.solid.triangles / 1e3; });
+    medians("shadow draws", [](const FrameRecord& f) { return f.shadows.draws; });
+    medians("shadow triangles, thousands", [](const FrameRecord& f) { return f.shadows.triangles / 1e3; });
     std::vector<double> uncommitted;
     for (const FrameRecord& frame : frames) {
         if (frame.commits == 0) {
@@ -324,8 +376,10 @@ protected:
             Count();
         }
         RunFrames();
+        const double gameWork = ThreadMilliseconds() - _counted.ownWork;
+        std::optional<engine::Frame> frame;
         if (_window) {
-            _window->Render(engine::Frame::Collect());
+            _window->Render(frame.emplace(engine::Frame::Collect()));
         }
         // With none shown since the clock started, the time is that of the game alone, as with no window.
         const auto shown = _window && _window->LastShown() > _counted.start ? _window->LastShown() : Clock::now();
@@ -357,10 +411,27 @@ protected:
             .buffers = after.sent.uploads.buffers - before.tally.sent.uploads.buffers,
             .screenChanged = _counted.screen != before.screen,
             .turns = after.turns - before.tally.turns,
+            .gameWork = gameWork,
         };
+        if (frame) {
+            // Counted after the clocks were read, and left out of the next frame's counts.
+            const int64_t allocations = Allocations();
+            const double ownWorkBefore = ThreadMilliseconds();
+            Describe(*frame, _lastFrame);
+            _counted.tally.allocations += Allocations() - allocations;
+            _counted.ownWork += ThreadMilliseconds() - ownWorkBefore;
+        }
         _counted.start = shown;
         _lastTimedFrame = engine::Time::FrameCount();
         return milliseconds;
+    }
+
+    /// What `frame` sends to be drawn, into its record.
+    static void Describe(const engine::Frame& frame, FrameRecord& record) {
+        for (const engine::View& view : frame.views) {
+            record.solid.Add(view, view.opaque);
+            record.shadows.Add(view, view.shadows);
+        }
     }
 
     /// Takes the counts that a frame's record is the difference of, and starts the clocks.
