@@ -94,7 +94,11 @@ void GameAudioController::ListenToCoinRush(engine::Tracked* owner) {
 }
 
 void GameAudioController::OnMatchStarted() {
-    const MatchController& match = *match::SceneController::CurrentMatch();
+    const MatchController* running = match::SceneController::CurrentMatch();
+    if (running == nullptr) {
+        return;
+    }
+    const MatchController& match = *running;
     engine::Tracked* owner = &_matchListener.emplace();
     for (const auto& character : match.Players()) {
         character->StateChanged().Subscribe(owner, [this](const CharacterBehaviour& changed, CharacterStates state) {

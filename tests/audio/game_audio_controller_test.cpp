@@ -1,6 +1,7 @@
 #include "audio/game_audio_controller.h"
 
 #include "engine/assets/assets.h"
+#include "match/match_controller.h"
 #include "navigation/nav.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "screens/currency/currency_behaviour.h"
@@ -70,6 +71,13 @@ TEST_F(GameAudioControllerTest, CountingCoinsYieldsToTheFanfareAndIsUnheardOnceI
     EXPECT_FALSE(Audio::IsPlaying("CoinIncrease"));
     RunFor(1);
     EXPECT_THAT(later.Groups(), ElementsAre("LevelCompleted"));
+}
+
+TEST_F(GameAudioControllerTest, AMatchStartWithNoMatchOnThePitchIsIgnored) {
+    const SoundRecord record;
+    match::MatchController::MatchStarted().Raise();
+    RunFor(1);
+    EXPECT_THAT(record.Groups(), IsEmpty());
 }
 
 TEST_F(GameAudioControllerTest, AnAdvertHoldsTheMuteAndThenHandsItBack) {

@@ -38,29 +38,32 @@ TEST(EnergyBar, GivesTheFirstUnitRoomToShow) {
     }
 }
 
-TEST_F(Energy, AMatchCostsOneUnitEvenUnderADoubleTapOnABarLongFull) {
+TEST_F(Energy, AMatchCostsOneUnitEvenUnderADoubleTapAndABarLongFullGivesItBackAtOnce) {
     LaunchWith(10);
+    const engine::DateTime filled = Record().LastEnergyRegenTime();
     RunFrames(1, 40 * kMinute);
     EXPECT_FALSE(IsShown("Energy/Refill"));
     Tap("MainMenuPanel/Play");
     RunFor(0.2);
     Hand().Tap("MainMenuPanel/Play");
     Snapshot("energy-spent");
-    EXPECT_EQ(Text("Energy/Count"), "9/10");
+    EXPECT_EQ(Text("Energy/Count"), "10/10");
     WaitForKickOff();
-    EXPECT_EQ(Record().Energy(), 9);
+    // Two periods were due while the bar was full: the unit comes back, and the count goes on from the second.
+    EXPECT_EQ(Record().Energy(), 10);
+    EXPECT_EQ(Record().LastEnergyRegenTime(), filled.AddSeconds(30 * kMinute));
 
     Win();
     Tap("GameOverPanel/NextMatch");
     RunFor(0.6);
     Snapshot("energy-result");
     WaitForKickOff();
-    EXPECT_EQ(Record().Energy(), 8);
+    EXPECT_EQ(Record().Energy(), 9);
 
     Lose();
     WatchVideo("GameOverPanel/Rematch");
     WaitForKickOff();
-    EXPECT_EQ(Record().Energy(), 8) << "a rematch is free";
+    EXPECT_EQ(Record().Energy(), 9) << "a rematch is free";
 }
 
 TEST_F(Energy, ComesBackWithTimeWhetherTheGameIsOpenSuspendedOrClosed) {

@@ -132,6 +132,28 @@ TEST_F(LeaderboardRequests, AnEndedBoardThatTheRefreshOmitsOrFailsIsAskedForEach
     EXPECT_EQ(Refreshes(), 4U);
 }
 
+TEST_F(LeaderboardRequests, AnEndedBoardGoesOnWithTheNewSeasonThatASlowRefreshBringsAfterAFailedOne) {
+    LaunchInLeague();
+    Server().Force("/refreshLeaderboardData", {.delay = 8});
+    SkipToSeasonEnd();
+    RunFor(0.5);
+    Server().Force("/refreshLeaderboardData", {.status = 500});
+    Boards().RefreshLeaderboards();
+    RunFor(1);
+    EXPECT_EQ(League().State(), Expired);
+    EXPECT_EQ(Refreshes(), 3U);
+
+    // The new description stops the retry of the ended board, so nothing else would move it on.
+    Server().StopForcing();
+    RunFor(7);
+    EXPECT_EQ(League().State(), NotInitialized);
+    std::optional<LeaderboardState> settled;
+    Boards().GetRankingListInternal(League().LeaderboardId(), [&](LeaderboardState state) { settled = state; });
+    EXPECT_EQ(settled, NotInitialized);
+    Boards().UpdateRankingList(Boards().LeagueIds());
+    WaitFor("the new season's ranking", [] { return League().Ready(); });
+}
+
 TEST_F(LeaderboardRequests, PlayersWhoCannotBeShownAreLeftOutAndTheOwnRowIsCurrent) {
     LaunchInLeague();
     const std::string dressed = R"({"playerName":"Old","region":"../x","items":[{"type":1,"id":9},{"type":0,"id":3}]})";

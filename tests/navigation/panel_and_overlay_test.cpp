@@ -205,6 +205,24 @@ TEST_F(OverlayTest, AnUndimmedInstantOverlayLeavesTheNextOneItsDimming) {
     EXPECT_EQ(Dimming(), -1);
 }
 
+TEST_F(OverlayTest, TheBackgroundGetsBackTheColourItHadWhenItWasShown) {
+    engine::Image& background = *Find("Overlays/Background").GetComponent<engine::Image>();
+    const engine::Color tint{0.2F, 0.4F, 0.6F, 0.8F};
+    background.SetColor(tint);
+
+    overlays.Open(std::make_shared<OverlayParams>("LoadingOverlay", false, false, false));
+    EXPECT_EQ(background.Color(), tint.WithAlpha(0));
+    overlays.ActiveOverlayView()->CloseOverlay();
+    EXPECT_EQ(background.Color(), tint);
+
+    overlays.Open("NoInternetOverlay");
+    EXPECT_EQ(background.Color(), tint);
+    background.SetColor(engine::kBlack);
+    TapClose("NoInternetOverlay");
+    EXPECT_EQ(Dimming(), -1);
+    EXPECT_EQ(background.Color(), tint);
+}
+
 TEST_F(OverlayTest, OnlyARequestRecordOpensOverAShownOverlay) {
     overlays.GetOverlayView("NoInternetOverlay"); // Built first, yet it must come out on top.
     const ContentBase* first = overlays.Open("LoadingOverlay");

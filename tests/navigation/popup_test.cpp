@@ -196,6 +196,33 @@ TEST_F(PopupTest, ARefusedOrNullRequestIsLoggedAndTheOthersStillOpen) {
     EXPECT_EQ(Logged(engine::LogChannel::Error).size(), 7);
 }
 
+TEST_F(PopupTest, TheBackgroundGetsBackTheColourItHadWhenItWasShown) {
+    engine::Image& background = *Find("Popups/Background").GetComponent<engine::Image>();
+    const engine::Color tint{0.2F, 0.4F, 0.6F, 0.8F};
+    background.SetColor(tint);
+    popups.Register("A");
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_EQ(background.Color(), tint);
+    background.SetColor(engine::kBlack);
+    TapClose();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(ScreenIsFree());
+    EXPECT_EQ(background.Color(), tint);
+
+    // An undimmed popup leaves the one after it the dimming as it was.
+    popups.Register(std::make_shared<PopupParams>("A", NavigationType::Queue, OpeningAnimation{}, false, false));
+    popups.Register("B", NavigationType::Queue);
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_FALSE(Find("Popups/Background").IsActiveSelf());
+    TapClose();
+    EXPECT_EQ(Shown(), "B");
+    EXPECT_TRUE(Find("Popups/Background").IsActiveSelf());
+    EXPECT_EQ(background.Color(), tint);
+    TapClose();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(background.Color(), tint);
+}
+
 TEST_F(PopupTest, AnAsyncPopupAppearsOnceItsContentIsReady) {
     TapToOpen("Slow");
     RunFor(5);

@@ -48,6 +48,9 @@ Leaderboard& Leaderboard::UpdateLeaderboard(LeaderboardData data) {
         SetState(Expired);
         _initiallyExpired.Raise(Data.Id);
     } else if (HasEnded()) {
+        // An Expired board goes on too, not only one waiting for this refresh: a refresh that fails while another is
+        // under way leaves its boards Expired, and when the other one brings their new seasons it stops their retries
+        // (above), so nothing else would move them on.
         SetState(NotInitialized);
     }
     return *this;

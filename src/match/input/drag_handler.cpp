@@ -81,7 +81,9 @@ void DragHandler::Toggle(bool on) {
     _joystickEnabled = false;
     _waitingForJoystick = false;
     if (on && _pressed) {
-        if (_drag) {
+        // Only a drag whose begin was heard steps at once: one begun while input was off would begin here and again
+        // at its next step.
+        if (_beginPublished && _drag) {
             OnDrag(*_drag);
         }
         _beginOwed = true;
@@ -111,6 +113,7 @@ void DragHandler::OnPointerUp(const PointerEvent& /*event*/) {
     _waitingForJoystick = false;
     _pressed = false;
     _beginOwed = false;
+    _beginPublished = false;
 }
 
 void DragHandler::OnBeginDrag(const PointerEvent& event) {
@@ -132,6 +135,7 @@ void DragHandler::OnDrag(const PointerEvent& event) {
 
 void DragHandler::OnEndDrag(const PointerEvent& /*event*/) {
     _drag.reset();
+    _beginPublished = false;
     _idle = true;
     _joystickEnabled = false;
     if (_active) {
@@ -158,6 +162,7 @@ void DragHandler::OnJoystickStarted() {
     _waitingForJoystick = false;
     _idle = false;
     if (_active) {
+        _beginPublished = true;
         DragBegin().Raise(Vec3(_drag->pressPosition, 0));
     } else {
         _beginOwed = true;

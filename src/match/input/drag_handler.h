@@ -15,7 +15,7 @@ class DragHandler final : public foundation::SingletonBehaviour<DragHandler>,
 public:
     static engine::Event<>& PointerDown();
     static engine::Event<>& PointerUp();
-    /// The press position. A drag that is under way when input is toggled on begins again.
+    /// The press position. A drag that is under way when input is toggled on begins again, once.
     static engine::Event<engine::Vec3>& DragBegin();
     /// The direction on the ground as the main camera sees it, and the direction on the screen.
     static engine::Event<engine::Vec3, engine::Vec3>& DragInProgress();
@@ -58,6 +58,8 @@ private:
     bool _pressed = false;
     /// The listeners have yet to hear that this drag began.
     bool _beginOwed = false;
+    /// The listeners heard this drag's joystick start while input was on.
+    bool _beginPublished = false;
     /// The drag under way, as it was last reported.
     std::optional<engine::PointerEvent> _drag;
 };

@@ -9,10 +9,6 @@ void OverlayManager::Describe(engine::Fields& fields) {
     fields.Required("backgroundImage", _backgroundImage);
 }
 
-void OverlayManager::OnLoaded() {
-    _initialBackgroundColor = _backgroundImage->Color();
-}
-
 ContentBase* OverlayManager::Open(const std::string& contentType) {
     return ActiveView() ? nullptr : Open(std::make_shared<OverlayParams>(contentType));
 }
@@ -48,11 +44,16 @@ void OverlayManager::ContentClosed(bool /*isSuccess*/) {
 void OverlayManager::UpdateBackground(bool showBackgroundImage) {
     engine::Object& background = _backgroundImage->GetObject();
     if (!ActiveView()) {
+        if (_initialBackgroundColor) {
+            _backgroundImage->SetColor(*std::exchange(_initialBackgroundColor, std::nullopt));
+        }
         background.SetActive(false);
     } else if (!background.IsActiveSelf()) {
-        // It takes the input even when it is not to be seen.
-        _backgroundImage->SetColor(showBackgroundImage ? _initialBackgroundColor
-                                                       : _initialBackgroundColor.WithAlpha(0));
+        _initialBackgroundColor = _backgroundImage->Color();
+        if (!showBackgroundImage) {
+            // It takes the input even when it is not to be seen.
+            _backgroundImage->SetColor(_initialBackgroundColor->WithAlpha(0));
+        }
         background.SetActive(true);
     }
 }

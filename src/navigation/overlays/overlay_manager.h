@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/color.h"
 #include "navigation/content/content_manager_base.h"
 #include "navigation/overlays/overlay_view.h"
 
@@ -30,7 +33,6 @@ public:
     void CloseButtonClicked();
 
 protected:
-    void OnLoaded() override;
     void ContentClosed(bool isSuccess) override;
 
 private:
@@ -38,7 +40,9 @@ private:
 
     engine::Ref<OverlayView> _previousOverlayView;
     engine::Ref<engine::Graphic> _backgroundImage;
-    engine::Color _initialBackgroundColor;
+    /// The background's colour when it was last shown from hidden, set back when it is hidden; none before, or once
+    /// set back, so that a colour given to the hidden background is kept.
+    std::optional<engine::Color> _initialBackgroundColor;
 };
 
 } // namespace quendrix::navigation

@@ -162,9 +162,15 @@ ContentBase* PopupManager::Open(const PopupParamsPtr& params) {
 void PopupManager::UpdateBackground(bool showBackgroundImage) {
     engine::Object& background = _backgroundImage->GetObject();
     if (!ActiveView() && (IsQueueStackEmpty() || !ShouldOpen())) {
+        if (_initialBackgroundColor) {
+            _backgroundImage->SetColor(*std::exchange(_initialBackgroundColor, std::nullopt));
+        }
         SetRaycastBlockerActive(false);
         background.SetActive(false);
-    } else if (showBackgroundImage) {
+    } else if (showBackgroundImage && !background.IsActiveSelf()) {
+        // A popup without the background leaves it hidden and its colour alone: a colour cleared there would be the
+        // one kept when the next popup shows it.
+        _initialBackgroundColor = _backgroundImage->Color();
         background.SetActive(true);
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/color.h"
 #include "navigation/content/content_manager_base.h"
 #include "navigation/popups/popup_view.h"
 #include "navigation/popups/stack_queue.h"
@@ -82,6 +85,9 @@ private:
     ListContainer _noDuplicateList;
     engine::Ref<engine::Graphic> _backgroundImage;
     engine::Ref<engine::Object> _popupRaycastBlocker;
+    /// The background's colour when it was last shown from hidden, set back when it is hidden; none before, or once
+    /// set back, so that a colour given to the hidden background is kept.
+    std::optional<engine::Color> _initialBackgroundColor;
 
     StackQueue<PopupParamsPtr> _waitStackQueue;
     int _parentOrder = 0;

@@ -53,10 +53,6 @@ int EnergyController::GetCurrentEnergy() const {
 void EnergyController::SetCurrentEnergy(int value) {
     const int previous = GetCurrentEnergy();
     const int current = std::clamp(value, 0, MaxEnergy());
-    if (previous >= MaxEnergy() && current < MaxEnergy()) {
-        // The time spent at the maximum earns nothing.
-        PlayerData::Instance().SetLastEnergyRegenTime(DateTime::UtcNow());
-    }
     PlayerData::Instance().SetEnergy(current);
     stats::PlayerStats::RequestSave();
     _energyChanged.Raise(previous, current);

@@ -16,7 +16,9 @@ public:
     bool EnergyEnabled() const { return _energyEnabledOnInitialize; }
 
     int GetCurrentEnergy() const;
-    /// Clamped to the range from 0 to the maximum.
+    /// Clamped to the range from 0 to the maximum. The countdown runs from the time the last unit came back, which
+    /// stays put while the bar is full: a unit spent from a bar full for longer than a period returns at the next
+    /// frame.
     void SetCurrentEnergy(int value);
     /// False, and nothing is spent, when there is too little.
     bool SpendEnergy(int amount);

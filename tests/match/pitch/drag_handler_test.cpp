@@ -61,6 +61,24 @@ TEST_F(DragHandlerTest, ADragThatIsHeldBeginsAgainWhenInputComesBackAndEndsInSil
     EXPECT_THAT(_heard, ElementsAre("begin", "begin"));
 }
 
+TEST_F(DragHandlerTest, ADragBegunWhileInputIsOffBeginsOnceWhenItComesOn) {
+    Handler().Toggle(true);
+    _hand.PressAt({200, 300});
+    _hand.MoveBy({0, 50}, 2);
+    _hand.Release();
+    Handler().Toggle(false);
+
+    _hand.PressAt({200, 300});
+    _hand.MoveBy({0, 50}, 2);
+    Handler().Toggle(true);
+    _direction = Vec3(0);
+    RunFrames();
+    EXPECT_NE(_direction, Vec3(0)) << "a finger held still steers at once";
+    _hand.MoveBy({10, 0}, 2);
+    _hand.Release();
+    EXPECT_THAT(_heard, ElementsAre("begin", "end", "begin", "end"));
+}
+
 TEST_F(DragHandlerTest, BecomesIdleFiveSecondsAfterTheLastDrag) {
     Handler().Toggle(true);
     Handler().SetActivityTracking(true);
