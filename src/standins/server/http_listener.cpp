@@ -222,8 +222,10 @@ struct HttpListener::Door {
         }
     }
 
+    /// A few at a time, so that the headers of those taken before are read before a crowd of new ones can push
+    /// them out.
     void Accept() {
-        for (;;) {
+        for (std::size_t taken = 0; taken < kMaxWaiting / 4; ++taken) {
             const int fd = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) {
                 if (errno == EINTR || errno == ECONNABORTED) {
