@@ -314,11 +314,12 @@ HttpListener::HttpListener(const std::shared_ptr<StandInServer>& server, std::st
         throw std::runtime_error("The stand-in server found no free port");
     }
     _url = fmt::format("http://{}:{}{}", kHost, port, root);
-    _workers = std::make_unique<httplib::ThreadPool>(kThreadCount);
     _door = std::make_unique<Door>(_http->TakeSocket(), [this](Door::Waiting&& connection) {
         _workers->enqueue([this, fd = connection.fd, received = std::move(connection.received),
                            opened = connection.opened] { Serve(fd, received, opened); });
     });
+    // Last of all: its threads must be shut down before it is destroyed.
+    _workers = std::make_unique<httplib::ThreadPool>(kThreadCount);
     _thread = std::jthread([this] { _door->Run(); });
 }
 
