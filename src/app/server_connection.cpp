@@ -21,22 +21,37 @@ using gm_client::ClientSettings;
 constexpr const char* kDefaultSettings = "settings/default.json";
 constexpr const char* kDatabaseName = "server.db";
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
+// The shipped configuration is under 1 kB: a thousand lines of it would still fit.
+constexpr std::size_t kMaxConfigBytes = 64 * 1024;
+// Every remote setting that the game knows, each with a default as long as the longest, fills under 16 kB. Reading
+// settings costs time that grows with the square of their number: a file of this size of the smallest settings still
+// starts the game within a second or two.
+constexpr std::size_t kMaxSettingsBytes = 256 * 1024;
+
+/// Reads no more than one byte past `maxBytes`, so that a file of any size, or one without end, costs that at most.
+std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path)) {
         throw std::runtime_error(fmt::format("Cannot read {}", path.string()));
     }
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::string text(maxBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > maxBytes) {
+        throw std::runtime_error(
+            fmt::format("{} is larger than {} kB, which no file of its kind reaches", path.string(), maxBytes / 1024));
+    }
+    return text;
 }
 
 ClientSettings ReadConfigFile(const std::filesystem::path& path) {
-    const engine::DataNode root = engine::DataNode::Parse(ReadFile(path), path.string());
+    const engine::DataNode root = engine::DataNode::Parse(ReadFile(path, kMaxConfigBytes), path.string());
     return engine::Field{&root}.As<ClientSettings>();
 }
 
 standins::ServerSettings ReadSettingsFile(const std::filesystem::path& path) {
     return path.empty() ? standins::ServerSettings::Parse(engine::Assets::Text(kDefaultSettings), kDefaultSettings)
-                        : standins::ServerSettings::Parse(ReadFile(path), path.string());
+                        : standins::ServerSettings::Parse(ReadFile(path, kMaxSettingsBytes), path.string());
 }
 
 std::string CheckedAddress(std::string url) {

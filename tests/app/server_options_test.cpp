@@ -151,6 +151,12 @@ TEST_F(ServerOptions, WhatCannotBeUsedStopsTheStartWithItsName) {
              {{"--settings", "missing.json"}, "missing.json"},
              {{"--config", Write("bare.yaml", "gameId: 7")}, "bare.yaml"},
              {{"--server", "ftp://127.0.0.1"}, "http://"},
+             // Files past their bound are refused before they are read whole, whatever they hold.
+             {{"--config", Write("long.yaml", "gameId: 7\n#" + std::string(64 * 1024, ' '))},
+              "long.yaml is larger than 64 kB"},
+             {{"--settings",
+               Write("long.json", R"({"matchTime":20,"padding":")" + std::string(256 * 1024, ' ') + "\"}")},
+              "long.json is larger than 256 kB"},
          }) {
         const auto run = [&, &arguments = arguments] { Run(arguments); };
         EXPECT_THAT(run, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(named)));

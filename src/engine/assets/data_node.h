@@ -27,7 +27,8 @@ struct DataNode {
     std::shared_ptr<const std::string> file;
     int line = 0;
 
-    /// Throws `AssetError` for bad syntax or a repeated key.
+    /// Throws `AssetError` for bad syntax, a repeated key, or aliases that unfold to more values than the text has
+    /// characters (past a first 100,000) or nest past 2000 levels.
     static DataNode Parse(const std::string& yaml, const std::string& file);
 
     /// The member of a map, or null.
