@@ -1,7 +1,9 @@
+#include "engine/json/serializer.h"
 #include "engine/storage/database.h"
 #include "engine/storage/entry_text.h"
 #include "engine/storage/save_file.h"
 #include "match/game_controller.h"
+#include "progression/customization/customization_controller.h"
 #include "progression/customization/panel/customization_elements.h"
 #include "progression/quests/quest_controller.h"
 #include "stats/player_stats.h"
@@ -13,6 +15,7 @@ namespace {
 using player::PlayMatchTask;
 using player::QuestProgress;
 using progression::CustomizationBaseElement;
+using progression::CustomizationController;
 using progression::QuestController;
 
 constexpr int kBeanie = 30;
@@ -117,6 +120,29 @@ TEST_F(SavesJourney, AHatBoughtWithCoinsOutlastsACrashInTheNextFrame) {
     EXPECT_EQ(Record().CurrencyAmount(), 500);
     EXPECT_TRUE(Record().UnlockedHats().Contains(kBeanie));
     EXPECT_EQ(Record().CurrentHat(), kBeanie);
+}
+
+TEST_F(SavesJourney, AnItemIsKeptUnlockedAndPaidForBeforeItIsReported) {
+    LaunchKept([](PlayerData& record) {
+        record.SetLevel(5);
+        record.SetIncomeUpgradeLevel(1);
+        record.SetCurrencyAmount(1500);
+        record.SetPlayerTournamentTeam("brazil");
+        record.SetPlayerTournamentTeamSelected(true);
+    });
+    CustomizationController::Instance()->ItemUnlocked().Subscribe(this, [this](const progression::ItemUnlockData&) {
+        const auto hats = Durable("UnlockedHats");
+        const auto coins = Durable("CurrencyAmount");
+        const bool owned =
+            hats && engine::Deserialize<foundation::ObservableList<int>>(std::get<std::string>(*hats)).Contains(kBeanie);
+        _keptWhenReported.push_back(fmt::format("owned {}, {} coins", owned, coins ? std::get<float>(*coins) : -1));
+    });
+    Tap("MainMenuPanel/Customize");
+    WaitForPanel("CustomizationPanel");
+    RunFor(1);
+    Hand().Tap(*Cell(kBeanie).GetObject().Find("Buy"));
+    ASSERT_EQ(_keptWhenReported.size(), 1);
+    EXPECT_EQ(_keptWhenReported[0], "owned true, 500 coins");
 }
 
 TEST_F(SavesJourney, EveryCoinGrantOfAFrameIsOneWriteAtItsEnd) {

@@ -80,6 +80,10 @@ std::optional<fs::path> SaveFile::KeepACopy() {
     return save._copy;
 }
 
+std::optional<fs::path> SaveFile::KeptCopy() {
+    return Current()._copy;
+}
+
 Event<>& SaveFile::CopyKept() {
     return Current()._copyKept;
 }
@@ -293,7 +297,7 @@ bool SaveFile::Reconnect() {
         Fail(error.Fault(), error.what());
     } catch (const std::system_error& error) {
         Fail(WriteFaultOf(error.code().value()), error.what());
-    } catch (const std::runtime_error& error) {
+    } catch (const DirectoryInUse& error) {
         // Another instance claimed the directory meanwhile.
         _mayConnect = false;
         Fail(WriteFault::Other, error.what());

@@ -26,7 +26,7 @@ public:
     /// is renamed and a fresh one begun; the result is then its new name.
     ///
     /// A directory or file that cannot be written does not stop the game: the stores hold what could be read, `Fault`
-    /// says why, and the file is tried again later. Throws std::runtime_error only when another process holds the
+    /// says why, and the file is tried again later. Throws DirectoryInUse only when another process holds the
     /// directory.
     static std::optional<std::filesystem::path> Open(const std::filesystem::path& directory);
 
@@ -45,6 +45,8 @@ public:
     /// found damaged: the copy holds the entry as it was, whatever is written over it next. Once a run; when the copy
     /// cannot be made now, nothing is written until it has been. The copy's name, once made.
     static std::optional<std::filesystem::path> KeepACopy();
+    /// The copy that `KeepACopy` made in this run, if it has been made.
+    static std::optional<std::filesystem::path> KeptCopy();
     /// Raised once the copy that `KeepACopy` asked for has been made.
     static Event<>& CopyKept();
 
