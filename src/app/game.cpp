@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <utility>
+
 #include "ads/analytics/zan_social_controller.h"
 #include "ads/component_types.h"
 #include "ads/overlays/ui_controllers.h"
@@ -61,6 +63,10 @@ void TellOfDamagedSave() {
     Tell("Popups/SaveDamaged", "icons/warning");
 }
 
+void TellOfDamagedEntry() {
+    Tell("Popups/SaveEntryDamaged", "icons/warning");
+}
+
 /// Once when saving starts to fail, and once when it works again.
 void TellOfSaving() {
     const std::optional<engine::WriteFault> fault = engine::SaveFile::Fault();
@@ -94,8 +100,21 @@ Game::Game(Options options, std::shared_ptr<engine::Clock> clock)
     app::AddComponentTypes(engine::State<engine::ComponentTypes>());
 }
 
+void Game::OpenSaves() {
+    if (std::exchange(_savesOpen, true) || _options.dataDirectory.empty()) {
+        return;
+    }
+    try {
+        _saveWasDamaged = engine::SaveFile::Open(_options.dataDirectory).has_value();
+    } catch (const engine::DirectoryInUse& error) {
+        // Nothing of the save has been read: the terms are the device's language's, as at a first start.
+        throw StartRefused(error.what(), engine::Localization::Translate("Popups/AlreadyRunning"));
+    }
+}
+
 void Game::Start() {
-    const bool saveWasDamaged = !_options.dataDirectory.empty() && engine::SaveFile::Open(_options.dataDirectory);
+    OpenSaves();
+    const bool saveWasDamaged = _saveWasDamaged;
     _server.Open(_options);
     standins::ProvideMissingServices(_options.dataDirectory);
     engine::Provide<navigation::WidgetHost>(std::make_shared<match::GameWidgetHost>());
@@ -112,6 +131,11 @@ void Game::Start() {
             TellOfSaving();
         }
         engine::SaveFile::FaultChanged().Subscribe(&TellOfSaving);
+        // The player's record may have been loaded already, or may wait for the server.
+        if (engine::SaveFile::KeptCopy()) {
+            TellOfDamagedEntry();
+        }
+        engine::SaveFile::CopyKept().Subscribe(&TellOfDamagedEntry);
     });
 }
 

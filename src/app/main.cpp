@@ -9,6 +9,7 @@
 #include "desktop/audio/haptic_vibrator.h"
 #include "desktop/audio/open_al_output.h"
 #include "desktop/window/browser.h"
+#include "desktop/window/message_box.h"
 #include "desktop/window/window.h"
 
 namespace {
@@ -19,6 +20,7 @@ void Play(const app::Options& options) {
     app::Game game(options, std::make_shared<engine::SystemClock>());
     app::PrintLogToConsole();
     app::ProgressWitness witness;
+    game.OpenSaves();
     desktop::Window window("Quendrix", "app/icon", options.windowSize);
     window.Rendering().Subscribe(&witness, &app::ProgressWitness::OnRendering);
     window.Presented().Subscribe(&witness, &app::ProgressWitness::OnPresented);
@@ -42,6 +44,11 @@ int main(int argc, char** argv) {
         }
         Play(std::get<app::Options>(options));
         return EXIT_SUCCESS;
+    } catch (const app::StartRefused& error) {
+        fmt::print(stderr, "quendrix: {}\n", error.what());
+        // Started from a desktop's menu, the game has no terminal to be read in.
+        desktop::ShowErrorMessage("Quendrix", error.ForThePlayer());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quendrix: {}\n", error.what());
         return EXIT_FAILURE;

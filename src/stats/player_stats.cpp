@@ -10,6 +10,7 @@
 #include "engine/core/application.h"
 #include "engine/json/json_diff.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_file.h"
 #include "foundation/scheduler/coroutine_controller.h"
 #include "foundation/zan_log.h"
 #include "stats/base_stat_converter.h"
@@ -83,6 +84,10 @@ void Registry::InitializeFromLocal() {
             SaveToStore(key, *stat);
         } else if (!PopulateFromStore(key, stat)) {
             log.Error(fmt::format("The stored value of {} is damaged; its default is used.", key), "PopulateFromStore");
+            // The save as it was is kept before anything is written over the entry. Then the default takes its
+            // place, so that the next start does not find the same damage and keep another copy.
+            engine::SaveFile::KeepACopy();
+            SaveToStore(key, *stat);
         }
     }
     engine::Application::Suspending().Subscribe(&PlayerStats::SaveDirtyStats);

@@ -20,8 +20,9 @@ class PlayerDataServer;
 class PlayerStats {
 public:
     /// Keeps the table itself, which must last as long as the application, and loads it. A missing entry is written
-    /// with its default; a damaged one is logged and leaves the default in memory. Loading replaces every value stat
-    /// by a new object without subscribers.
+    /// with its default; a damaged one (unreadable, of another type, out of its type's range, not a finite number) is
+    /// logged, a copy of the save as it was is kept (`SaveFile::KeepACopy`), and its default is used and written.
+    /// Loading replaces every value stat by a new object without subscribers.
     ///
     /// Unless `forceLocal` is set or the server keeps no player data, loading waits for the client and merges the
     /// server's copy first.

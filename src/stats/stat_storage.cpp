@@ -1,5 +1,6 @@
 #include "stats/stat_storage.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -35,6 +36,9 @@ template <class Stat>
 bool IsInRange(const Entry<Plain<Stat>>& entry) {
     if constexpr (kIsNarrow<Plain<Stat>>) {
         return std::in_range<Plain<Stat>>(entry);
+    } else if constexpr (std::is_floating_point_v<Plain<Stat>>) {
+        // No play makes one: the clamp into the bounds would turn it into a number that nobody earned.
+        return std::isfinite(entry);
     } else if constexpr (std::same_as<Stat, DateStat>) {
         return entry >= DateStat::Min() && entry <= DateStat::Max();
     }

@@ -1,5 +1,6 @@
 #include <cerrno>
 
+#include "engine/storage/save_file.h"
 #include "engine/text/localization.h"
 #include "match/game_controller.h"
 #include "support/failing_writes.h"
@@ -11,6 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Localization;
+
+/// Saving that works again is told once it has held.
+constexpr double kToldWorking = engine::SaveFile::kHeldSeconds + 10;
 
 /// The game keeps its saves on a small disk of the test's own, which can fill up or turn read-only.
 class SaveFaults : public support::GameTest {
@@ -31,8 +35,8 @@ protected:
     support::ScratchDisk& Disk() { return *_disk; }
 
     /// Waits for the popup that tells of the saves, and closes it.
-    void AwaitWord(std::string_view term) {
-        WaitForPopup("GeneralInfoPopup", 30);
+    void AwaitWord(std::string_view term, double seconds = 30) {
+        WaitForPopup("GeneralInfoPopup", seconds);
         EXPECT_EQ(Text("GeneralInfoPopup/Message"), Localization::Translate(term));
         Tap("GeneralInfoPopup/Close");
         WaitForPopup("");
@@ -67,7 +71,7 @@ TEST_F(SaveFaults, ADiskThatCannotBeWrittenAtStartIsToldAndTheGamePlaysOnWhatItH
         EXPECT_EQ(Record().CurrencyAmount(), coins);
         Earn(500);
         test.set(Disk(), false);
-        AwaitWord("Popups/SaveWorksAgain");
+        AwaitWord("Popups/SaveWorksAgain", kToldWorking);
         Restart();
         EXPECT_EQ(Record().CurrencyAmount(), coins + 500);
     }
@@ -87,7 +91,7 @@ TEST_F(SaveFaults, SavingThatFailsLaterIsToldOnceAndAgainWhenItWorks) {
             RunFor(20);
             EXPECT_EQ(Popup(), "") << "told once";
         }
-        AwaitWord("Popups/SaveWorksAgain");
+        AwaitWord("Popups/SaveWorksAgain", kToldWorking);
     }
     const float coins = Record().CurrencyAmount();
     Restart();

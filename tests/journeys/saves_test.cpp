@@ -1,7 +1,10 @@
+#include "engine/json/serializer.h"
 #include "engine/storage/database.h"
 #include "engine/storage/entry_text.h"
 #include "engine/storage/save_file.h"
+#include "engine/text/localization.h"
 #include "match/game_controller.h"
+#include "progression/customization/customization_controller.h"
 #include "progression/customization/panel/customization_elements.h"
 #include "progression/quests/quest_controller.h"
 #include "stats/player_stats.h"
@@ -13,6 +16,7 @@ namespace {
 using player::PlayMatchTask;
 using player::QuestProgress;
 using progression::CustomizationBaseElement;
+using progression::CustomizationController;
 using progression::QuestController;
 
 constexpr int kBeanie = 30;
@@ -117,6 +121,59 @@ TEST_F(SavesJourney, AHatBoughtWithCoinsOutlastsACrashInTheNextFrame) {
     EXPECT_EQ(Record().CurrencyAmount(), 500);
     EXPECT_TRUE(Record().UnlockedHats().Contains(kBeanie));
     EXPECT_EQ(Record().CurrentHat(), kBeanie);
+}
+
+TEST_F(SavesJourney, AnItemIsKeptUnlockedAndPaidForBeforeItIsReported) {
+    LaunchKept([](PlayerData& record) {
+        record.SetLevel(5);
+        record.SetIncomeUpgradeLevel(1);
+        record.SetCurrencyAmount(1500);
+        record.SetPlayerTournamentTeam("brazil");
+        record.SetPlayerTournamentTeamSelected(true);
+    });
+    CustomizationController::Instance()->ItemUnlocked().Subscribe(this, [this](const progression::ItemUnlockData&) {
+        const auto hats = Durable("UnlockedHats");
+        const auto coins = Durable("CurrencyAmount");
+        const bool owned =
+            hats &&
+            engine::Deserialize<foundation::ObservableList<int>>(std::get<std::string>(*hats)).Contains(kBeanie);
+        _keptWhenReported.push_back(fmt::format("owned {}, {} coins", owned, coins ? std::get<float>(*coins) : -1));
+    });
+    Tap("MainMenuPanel/Customize");
+    WaitForPanel("CustomizationPanel");
+    RunFor(1);
+    Hand().Tap(*Cell(kBeanie).GetObject().Find("Buy"));
+    ASSERT_EQ(_keptWhenReported.size(), 1);
+    EXPECT_EQ(_keptWhenReported[0], "owned true, 500 coins");
+}
+
+TEST_F(SavesJourney, ADamagedEntryIsToldOnceAndTheSaveAsItWasIsKept) {
+    LaunchKept([](PlayerData& record) { record.SetCurrencyAmount(25000); });
+    Crash();
+    const std::filesystem::path save = Options().dataDirectory / engine::SaveFile::kFileName;
+    const char* coins = "SELECT entry FROM preferences WHERE obscured = 1 AND key = 'CurrencyAmount'";
+    // One byte of the coins' entry rots.
+    engine::Database(save).Execute(
+        "UPDATE preferences SET entry = (CASE substr(entry, 1, 1) WHEN 'A' THEN 'B' ELSE 'A' END) || substr(entry, 2) "
+        "WHERE obscured = 1 AND key = 'CurrencyAmount'");
+    const std::string damaged = engine::Database(save).Query(coins).at(0).Text(0);
+
+    Launch();
+    WaitForPopup("GeneralInfoPopup");
+    EXPECT_EQ(Text("GeneralInfoPopup/Message"), engine::Localization::Translate("Popups/SaveEntryDamaged"));
+    Tap("GeneralInfoPopup/Close");
+    WaitForPopup("");
+    EXPECT_NE(Record().CurrencyAmount(), 25000);
+    match::GameController::Instance()->AddCoin(10);
+    RunFor(20);
+    EXPECT_EQ(Popup(), "") << "told once";
+    EXPECT_EQ(engine::Database::ReadOnly(Options().dataDirectory / "save.damaged-1.db").Query(coins).at(0).Text(0),
+              damaged);
+
+    Restart();
+    RunFor(5);
+    EXPECT_EQ(Popup(), "") << "not told again at the next start";
+    EXPECT_FALSE(std::filesystem::exists(Options().dataDirectory / "save.damaged-2.db"));
 }
 
 TEST_F(SavesJourney, EveryCoinGrantOfAFrameIsOneWriteAtItsEnd) {

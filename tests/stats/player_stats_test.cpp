@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/json/json_diff.h"
+#include "engine/storage/database.h"
 #include "engine/storage/save_file.h"
 #include "stats/collection_stats.h"
 #include "stats/player_data_server.h"
@@ -56,6 +57,8 @@ protected:
     void Launch(bool forceLocal = true) {
         Restart();
         engine::SaveFile::Open(_directory.Path());
+        copiesKept = 0;
+        engine::SaveFile::CopyKept().Subscribe(this, [this] { ++copiesKept; });
         auto& table = engine::State<StatTable>();
         table.Add(kIsVip, false);
         table.Add(kLevel, 1, 100);
@@ -91,7 +94,21 @@ protected:
     static std::string Export() { return PlayerStats::TryGetPlayerDataAsJsonString(true).value(); }
     static engine::Preferences& Store() { return engine::Preferences::Obscured(); }
 
+    /// Every row of a save file, as SQLite reads it with its log.
+    static std::vector<std::string> Rows(const std::filesystem::path& file) {
+        std::vector<std::string> rows;
+        for (const engine::SqlRow& row :
+             engine::Database::ReadOnly(file).Query("SELECT key || '=' || entry FROM preferences ORDER BY key")) {
+            rows.push_back(row.Text(0));
+        }
+        return rows;
+    }
+    std::filesystem::path File(std::string_view name = engine::SaveFile::kFileName) const {
+        return _directory.Path() / name;
+    }
+
     std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>();
+    int copiesKept = 0;
 
 private:
     support::TemporaryDirectory _directory;
@@ -143,6 +160,38 @@ TEST_F(PlayerStatsTest, ADamagedEntryCostsOnlyItsOwnStat) {
     EXPECT_EQ(kLevel.Get(), 100) << "outside the bounds is not damaged";
     EXPECT_EQ(kName.Get(), "A:B");
     EXPECT_EQ(kDouble.Get(), 0.1 + 0.2);
+}
+
+TEST_F(PlayerStatsTest, ADamagedEntryKeepsTheSaveAsItWasBeforeAnythingIsWrittenOverIt) {
+    Launch();
+    Play();
+    PlayerStats::SaveDirtyStats();
+    Store().Set("Coins", std::numeric_limits<float>::quiet_NaN());
+    Store().Set("Double", std::numeric_limits<double>::infinity());
+    Store().Set("IsVip", std::string("yes"));
+    RunFrames();
+    const std::vector<std::string> asItWas = Rows(File());
+
+    Launch();
+    EXPECT_EQ(kCoins.Get(), 0) << "NaN";
+    EXPECT_EQ(kDouble.Get(), 0) << "infinity";
+    EXPECT_FALSE(kIsVip.Get());
+    EXPECT_EQ(copiesKept, 1) << "one copy, told once, for all the damage of a start";
+    EXPECT_EQ(engine::SaveFile::KeepACopy(), File("save.damaged-1.db"));
+    kCoins.Set(25);
+    PlayerStats::SaveDirtyStats();
+    RunFrames();
+    EXPECT_EQ(Rows(File("save.damaged-1.db")), asItWas);
+    EXPECT_NE(Rows(File()), asItWas);
+    EXPECT_EQ(std::filesystem::status(File("save.damaged-1.db")).permissions(), std::filesystem::perms(0600));
+
+    // The defaults took the damaged entries' place: nothing is found, kept or told again.
+    const std::size_t errors = Logged(LogChannel::Error).size();
+    Launch();
+    EXPECT_EQ(copiesKept, 0);
+    EXPECT_EQ(Logged(LogChannel::Error).size(), errors);
+    EXPECT_FALSE(std::filesystem::exists(File("save.damaged-2.db")));
+    EXPECT_EQ(kCoins.Get(), 25);
 }
 
 TEST_F(PlayerStatsTest, TheServersCopyIsPatchedInOrderAndReplacesTheStore) {

@@ -17,7 +17,7 @@ DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
     // Any other failure means a file system without locks, which is no reason to refuse to run.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
-        throw std::runtime_error("Another instance is already using " + directory.string());
+        throw DirectoryInUse("Another instance is already using " + directory.string());
     }
 }
 

@@ -71,6 +71,23 @@ Event<>& SaveFile::FaultChanged() {
     return Current()._faultChanged;
 }
 
+std::optional<fs::path> SaveFile::KeepACopy() {
+    SaveFile& save = Current();
+    if (!save._directory.empty()) {
+        save._copyWanted = true;
+        save.MakeTheCopy();
+    }
+    return save._copy;
+}
+
+std::optional<fs::path> SaveFile::KeptCopy() {
+    return Current()._copy;
+}
+
+Event<>& SaveFile::CopyKept() {
+    return Current()._copyKept;
+}
+
 std::optional<fs::path> SaveFile::Open(const fs::path& directory) {
     SaveFile& save = Current();
     save.Disconnect();
@@ -79,6 +96,8 @@ std::optional<fs::path> SaveFile::Open(const fs::path& directory) {
     save._obscured = {};
     save._directory = directory;
     save._mayConnect = true;
+    save._copyWanted = false;
+    save._copy.reset();
     Application::On(Phase::Commit).Subscribe(&save, &SaveFile::CommitWhenDue);
     Application::Suspending().Subscribe(&save, [&save] { save._isSuspending = true; });
 
@@ -136,6 +155,8 @@ Database SaveFile::Connect() {
     for (const char* suffix : {"-wal", "-shm"}) {
         KeepPrivate(WithSuffix(file, suffix));
     }
+    // An earlier version made the mark as the umask allowed.
+    KeepPrivate(KeptMark());
 
     Database database(file, Syncing::ByCheckpoint);
     if (database.Query("PRAGMA integrity_check(1)").at(0).Text(0) != "ok") {
@@ -186,12 +207,17 @@ void SaveFile::ReadWhatRemains() {
     }
 }
 
-fs::path SaveFile::SetAside() {
-    const fs::path file = File();
+fs::path SaveFile::FreeAsideName() const {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fs::path(file).replace_extension(fmt::format("damaged-{}.db", number));
+        aside = File().replace_extension(fmt::format("damaged-{}.db", number));
     }
+    return aside;
+}
+
+fs::path SaveFile::SetAside() {
+    const fs::path file = File();
+    const fs::path aside = FreeAsideName();
     // The log holds the latest commits. It goes first, so that it can never be applied to the fresh file.
     for (const char* suffix : {"-wal", "-shm", ""}) {
         if (fs::exists(WithSuffix(file, suffix))) {
@@ -203,6 +229,55 @@ fs::path SaveFile::SetAside() {
     fs::remove(KeptMark(), error);
     _isKept = false;
     return aside;
+}
+
+bool SaveFile::MakeTheCopy() {
+    if (!_copyWanted || _copy) {
+        return true;
+    }
+    const fs::path aside = FreeAsideName();
+    std::vector<fs::path> made;
+    const auto copyAll = [&] {
+        // The file goes first: what a checkpoint folds into it meanwhile is in the log too, and the log is only
+        // begun anew by a commit, which cannot come while this runs.
+        for (const char* suffix : {"", "-wal"}) {
+            if (fs::exists(WithSuffix(File(), suffix))) {
+                made.push_back(WithSuffix(aside, suffix));
+                fs::copy_file(WithSuffix(File(), suffix), made.back());
+                KeepPrivate(made.back());
+                MakeDurable(made.back());
+            }
+        }
+    };
+    const auto failed = [&](WriteFault fault, std::string_view reason) {
+        std::error_code ignored;
+        for (const fs::path& part : made) {
+            fs::remove(part, ignored);
+        }
+        Fail(fault, fmt::format("A copy of the save cannot be kept as {}: {}", aside.string(), reason));
+        return false;
+    };
+    try {
+        if (_database) {
+            // Holding the file for writing keeps out any other writer for as long as the copy takes.
+            _database->Transaction(copyAll);
+        } else {
+            copyAll();
+        }
+    } catch (const DatabaseError& error) {
+        return failed(error.Fault(), error.what());
+    } catch (const std::system_error& error) {
+        return failed(WriteFaultOf(error.code().value()), error.what());
+    }
+    if (made.empty()) {
+        // Nothing on disk yet to keep a copy of: what is damaged was never written.
+        _copyWanted = false;
+        return true;
+    }
+    _copy = aside;
+    Log::Info(fmt::format("A saved entry was damaged. The save as it was has been kept as {}.", aside.string()));
+    _copyKept.RaiseGuarded();
+    return true;
 }
 
 bool SaveFile::Reconnect() {
@@ -222,7 +297,7 @@ bool SaveFile::Reconnect() {
         Fail(error.Fault(), error.what());
     } catch (const std::system_error& error) {
         Fail(WriteFaultOf(error.code().value()), error.what());
-    } catch (const std::runtime_error& error) {
+    } catch (const DirectoryInUse& error) {
         // Another instance claimed the directory meanwhile.
         _mayConnect = false;
         Fail(WriteFault::Other, error.what());
@@ -263,6 +338,9 @@ bool SaveFile::CommitNow(bool waitForTheDisk) {
         _checkpointer = std::make_unique<Checkpointer>(File());
     }
     if (!_plain._unsavedKeys.empty() || !_obscured._unsavedKeys.empty()) {
+        if (!MakeTheCopy()) {
+            return false;
+        }
         _committing.RaiseGuarded();
         try {
             _database->Transaction([this] {
@@ -294,11 +372,7 @@ bool SaveFile::CommitNow(bool waitForTheDisk) {
         Fail(failure->fault, failure->reason);
         return false;
     }
-    _retryAt.reset();
-    if (std::exchange(_fault, std::nullopt)) {
-        Log::Info("Saving works again.");
-        _faultChanged.RaiseGuarded();
-    }
+    Worked();
     return true;
 }
 
@@ -314,9 +388,27 @@ Event<>& SaveFile::Committing() {
 
 void SaveFile::Fail(WriteFault fault, std::string_view reason) {
     _retryAt = Time::UnscaledNow() + kRetrySeconds;
+    _worksSince.reset();
     if (!_fault) {
         _fault = fault;
         Log::Error(fmt::format("Saving failed and will be tried again: {}", reason));
+        if (!std::exchange(_toldOfFailure, true)) {
+            _faultChanged.RaiseGuarded();
+        }
+    }
+}
+
+void SaveFile::Worked() {
+    _retryAt.reset();
+    const double now = Time::UnscaledNow();
+    if (std::exchange(_fault, std::nullopt)) {
+        Log::Info("Saving works again.");
+        _worksSince = now;
+    }
+    // Told only once it holds: a disk that keeps filling up and freeing space would otherwise be told at each turn.
+    if (_toldOfFailure && now - _worksSince.value_or(now) >= kHeldSeconds) {
+        _toldOfFailure = false;
+        _worksSince.reset();
         _faultChanged.RaiseGuarded();
     }
 }

@@ -26,7 +26,7 @@ public:
     /// is renamed and a fresh one begun; the result is then its new name.
     ///
     /// A directory or file that cannot be written does not stop the game: the stores hold what could be read, `Fault`
-    /// says why, and the file is tried again later. Throws std::runtime_error only when another process holds the
+    /// says why, and the file is tried again later. Throws DirectoryInUse only when another process holds the
     /// directory.
     static std::optional<std::filesystem::path> Open(const std::filesystem::path& directory);
 
@@ -41,10 +41,22 @@ public:
     /// Raised before each transaction, when there is something to write.
     static Event<>& Committing();
 
+    /// Keeps a copy of the file as it is now, with its log, beside it as a damaged file is kept, for an entry that was
+    /// found damaged: the copy holds the entry as it was, whatever is written over it next. Once a run; when the copy
+    /// cannot be made now, nothing is written until it has been. The copy's name, once made.
+    static std::optional<std::filesystem::path> KeepACopy();
+    /// The copy that `KeepACopy` made in this run, if it has been made.
+    static std::optional<std::filesystem::path> KeptCopy();
+    /// Raised once the copy that `KeepACopy` asked for has been made.
+    static Event<>& CopyKept();
+
     /// Why the writes cannot reach the file for now; none while they do.
     static std::optional<WriteFault> Fault();
-    /// Raised when saving starts to fail, and when it works again.
+    /// Raised when saving starts to fail, and once it has worked again for `kHeldSeconds` with no failure. A disk that
+    /// keeps failing and working meanwhile raises nothing more.
     static Event<>& FaultChanged();
+    /// Long enough for the stats' own saves, every 15 seconds, to have reached the disk twice.
+    static constexpr double kHeldSeconds = 30;
 
 private:
     friend class Preferences;
@@ -60,12 +72,17 @@ private:
     /// After a failure to write at start: whatever the file holds, read-only, and whether it may be written later.
     void ReadWhatRemains();
     std::filesystem::path SetAside();
+    /// The first name of a damaged file that is free.
+    std::filesystem::path FreeAsideName() const;
+    /// Makes the copy that `KeepACopy` asked for, if it is still to be made. False when it cannot be made yet.
+    bool MakeTheCopy();
     /// Tries again to open the directory and the file for writing.
     bool Reconnect();
     void Save(const Preferences& store);
     bool CommitNow(bool waitForTheDisk);
     void Disconnect();
     void Fail(WriteFault fault, std::string_view reason);
+    void Worked();
     void CommitWhenDue();
 
     Preferences _plain;
@@ -77,7 +94,14 @@ private:
     bool _mayConnect = true;
     bool _isKept = false;
     std::optional<WriteFault> _fault;
+    /// Whether the last raise of `_faultChanged` told of a failure.
+    bool _toldOfFailure = false;
+    /// The real time since which saving has worked without a failure.
+    std::optional<double> _worksSince;
     Event<> _faultChanged;
+    bool _copyWanted = false;
+    std::optional<std::filesystem::path> _copy;
+    Event<> _copyKept;
     /// After a failed commit: the real time of the next attempt.
     std::optional<double> _retryAt;
     Event<> _committing;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/storage/save_file.h"
 #include "engine/values/number_text.h"
 #include "engine/values/strings.h"
 #include "match/game_controller.h"
@@ -168,7 +169,9 @@ bool CustomizationController::IsUnlocked(const CustomizationItemData& item) {
 void CustomizationController::UnlockItem(const CustomizationItemData& item, ItemUnlockReason reason) {
     if (!IsUnlocked(item)) {
         UnlockedIds(item.ItemType)->Add(item.Id);
-        stats::PlayerStats::RequestSave();
+        // Kept before it is told: a crash after the report must not lose the item, and report it again.
+        stats::PlayerStats::SaveDirtyStats();
+        engine::SaveFile::Commit();
         _itemUnlocked.Raise({&item, reason});
     }
     if (GameConfig::Instance().TapTimingGameOverEnabled) {

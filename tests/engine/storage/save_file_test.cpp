@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -253,9 +254,59 @@ TEST_F(SaveFileTest, AWriteFaultIsToldOnceWithItsReasonAndAgainWhenSavingWorks) 
         EXPECT_THAT(Durable(), ElementsAre("a=int32:1"));
         RunFor(3);
         EXPECT_EQ(SaveFile::Fault(), std::nullopt);
-        EXPECT_EQ(told, 2);
         EXPECT_THAT(Durable(), ElementsAre("a=int32:2"));
+        EXPECT_EQ(told, 1) << "told once it holds";
+        RunFor(SaveFile::kHeldSeconds);
+        EXPECT_EQ(told, 2);
     }
+}
+
+TEST_F(SaveFileTest, ADiskThatKeepsFillingUpAndFreeingSpaceIsToldOnceEachWay) {
+    SaveFile::Open(Directory());
+    int told = 0;
+    SaveFile::FaultChanged().Subscribe(this, [&] { ++told; });
+    for (int turn = 0; turn < 5; ++turn) {
+        {
+            const support::FailingWrites failing(ENOSPC);
+            Preferences::Plain().Set("a", turn);
+            RunFor(3);
+            EXPECT_EQ(SaveFile::Fault(), WriteFault::NoSpace);
+        }
+        RunFor(SaveFile::kHeldSeconds / 2);
+        EXPECT_EQ(SaveFile::Fault(), std::nullopt);
+        EXPECT_THAT(Durable(), ElementsAre(fmt::format("a=int32:{}", turn)));
+    }
+    EXPECT_EQ(told, 1);
+    RunFor(SaveFile::kHeldSeconds);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(SaveFile::Fault(), std::nullopt);
+}
+
+TEST_F(SaveFileTest, ACopyKeptForADamagedEntryIsMadeBeforeAnyWrite) {
+    SaveFile::Open(Directory());
+    int kept = 0;
+    SaveFile::CopyKept().Subscribe(this, [&] { ++kept; });
+    Preferences::Plain().Set("a", 1);
+    RunFrames();
+    const fs::path copy = Directory() / "save.damaged-1.db";
+    {
+        const FullDisk full;
+        EXPECT_EQ(SaveFile::KeepACopy(), std::nullopt);
+        Preferences::Plain().Set("a", 2);
+        RunFor(1);
+        EXPECT_THAT(Durable(), ElementsAre("a=int32:1")) << "nothing is written before the copy";
+        EXPECT_NE(SaveFile::Fault(), std::nullopt);
+        EXPECT_FALSE(fs::exists(copy)) << "no part of a copy is left";
+    }
+    RunFor(3);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(SaveFile::KeepACopy(), copy);
+    EXPECT_THAT(Durable(), ElementsAre("a=int32:2"));
+    EXPECT_EQ(Database::ReadOnly(copy).Query("SELECT entry FROM preferences").at(0).Text(0), "int32:1");
+
+    EXPECT_EQ(SaveFile::KeepACopy(), copy) << "once a run";
+    EXPECT_EQ(kept, 1);
+    EXPECT_FALSE(fs::exists(Directory() / "save.damaged-2.db"));
 }
 
 TEST_F(SaveFileTest, AFailedWriteKeepsTheOldStateIsLoggedOnceAndIsTriedAgain) {
@@ -392,11 +443,15 @@ TEST_F(SaveFileTest, TheFolderIsTheOwnersAloneAndSoAreItsFiles) {
         EXPECT_EQ(entry.status().permissions(), fs::perms(0600)) << entry.path();
     }
 
-    // As an earlier version left it.
+    // As an earlier version left them.
     Restart();
-    fs::permissions(File(), fs::perms(0644));
+    for (const fs::path& file : {File(), Directory() / SaveFile::kKeptName}) {
+        fs::permissions(file, fs::perms(0644));
+    }
     SaveFile::Open(Directory());
-    EXPECT_EQ(fs::status(File()).permissions(), fs::perms(0600));
+    for (const fs::path& file : {File(), Directory() / SaveFile::kKeptName}) {
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600)) << file;
+    }
 }
 
 /// Each frame writes its number under many keys of both stores, then reports it as committed.
