@@ -133,7 +133,9 @@ Database::Database(const std::filesystem::path& file, Syncing syncing)
     }
     ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
     if (syncing == Syncing::ByCheckpoint) {
-        // In WAL mode NORMAL syncs the log only as a checkpoint begins, and no commit checkpoints on its own.
+        // In WAL mode NORMAL syncs the log as a checkpoint begins, and no commit checkpoints on its own. A commit
+        // still syncs the log's header when it begins the log afresh, which SQLite does at the first commit after
+        // all of the log has been folded in, unless another connection holds a read transaction on it.
         ExecuteScript("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;");
     }
 }
@@ -220,17 +222,23 @@ void Database::Transaction(const std::function<void()>& work) {
 }
 
 bool Database::Checkpoint() {
+    const std::optional<LogPages> pages = Fold();
+    // The log is synced as its frames are folded in; what is left (held back by a reader, or committed meanwhile)
+    // may not have been.
+    return pages && pages->folded == pages->logged;
+}
+
+std::optional<Database::LogPages> Database::Fold(bool andEmpty) {
     int logged = 0;
     int folded = 0;
     const int result =
-        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr,
+                                  andEmpty ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
     if (result == SQLITE_BUSY) {
-        return false;
+        return std::nullopt;
     }
     Check(result);
-    // The log is synced as its frames are folded in; what is left (held back by a reader, or committed meanwhile)
-    // may not have been.
-    return folded == logged;
+    return LogPages{logged, folded};
 }
 
 void Database::Check(int result) const {

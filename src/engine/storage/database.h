@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,6 +92,15 @@ public:
     /// to the file, from any connection, is now durable; false when some may not be yet (another connection was
     /// checkpointing, a reader held frames back, or a commit came meanwhile), to be tried again.
     bool Checkpoint();
+
+    /// How much of the log of commits is folded into the file, in pages.
+    struct LogPages {
+        std::int64_t logged = 0;
+        std::int64_t folded = 0;
+    };
+    /// Folds as `Checkpoint` does, and tells how far; none while another connection checkpoints. `andEmpty` empties
+    /// the log too once all of it is folded in, unless another connection reads or writes meanwhile (then none).
+    std::optional<LogPages> Fold(bool andEmpty = false);
 
 private:
     Database(const std::string& name, int flags);
