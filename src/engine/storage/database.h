@@ -59,7 +59,8 @@ enum class Syncing {
     /// Each commit waits for the disk: once it returns it survives a crash of the system or a power cut.
     EachCommit,
     /// A commit waits for no disk: it survives the end of the process at once, and a power cut once a `Checkpoint`
-    /// begun after it has returned, from any connection to the file.
+    /// begun after it has returned, from any connection to the file. Only a commit that begins the log afresh syncs
+    /// its new header; a `Checkpointer` keeps the file's other connections from doing so.
     ByCheckpoint,
 };
 
