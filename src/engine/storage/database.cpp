@@ -1,6 +1,7 @@
 #include "engine/storage/database.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -131,7 +132,11 @@ Database::Database(const std::filesystem::path& file, Syncing syncing)
     if (sqlite3_db_readonly(_connection.get(), "main") == 1) {
         throw DatabaseError("the file cannot be written", false, WriteFault::NoPermission);
     }
-    ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+    std::error_code error;
+    _isFresh = syncing == Syncing::ByCheckpoint && std::filesystem::file_size(file, error) == 0 && !error;
+    // Putting a file that holds nothing in WAL mode writes its first page, which has nothing to lose.
+    ExecuteScript(_isFresh ? "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;" : "PRAGMA journal_mode = WAL;");
+    ExecuteScript("PRAGMA synchronous = FULL;");
     if (syncing == Syncing::ByCheckpoint) {
         // In WAL mode NORMAL syncs the log as a checkpoint begins, and no commit checkpoints on its own. A commit
         // still syncs the log's header when it begins the log afresh, which SQLite does at the first commit after
@@ -183,6 +188,22 @@ Database Database::CopyInMemory() {
 
 void Database::ExecuteScript(const std::string& sql) {
     Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+void Database::MakeSchema(const std::string& sql) {
+    if (!std::exchange(_isFresh, false)) {
+        ExecuteScript(sql);
+        return;
+    }
+    // The log is new, so no header of an earlier one can be read with its pages; the first checkpoint syncs both.
+    ExecuteScript("PRAGMA synchronous = OFF");
+    try {
+        ExecuteScript(sql);
+    } catch (const DatabaseError&) {
+        sqlite3_exec(_connection.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        throw;
+    }
+    ExecuteScript("PRAGMA synchronous = NORMAL");
 }
 
 int Database::Execute(std::string_view sql, std::initializer_list<SqlValue> parameters) {

@@ -82,6 +82,10 @@ public:
 
     /// Runs several statements without parameters, such as a schema.
     void ExecuteScript(const std::string& sql);
+    /// Runs a script that makes what the file holds. A file opened with `Syncing::ByCheckpoint` that held nothing
+    /// is made without waiting for the disk: a power cut before its first `Checkpoint` may take its making, no more,
+    /// and it then reads as empty or as damaged.
+    void MakeSchema(const std::string& sql);
     /// Returns the number of rows changed.
     int Execute(std::string_view sql, std::initializer_list<SqlValue> parameters = {});
     std::vector<SqlRow> Query(std::string_view sql, std::initializer_list<SqlValue> parameters = {});
@@ -113,6 +117,8 @@ private:
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, Closer> _connection;
+    /// Opened with `Syncing::ByCheckpoint` on a file that held nothing, and not yet given its schema.
+    bool _isFresh = false;
 };
 
 } // namespace quendrix::engine

@@ -139,7 +139,7 @@ Database SaveFile::Connect() {
     } else if (!HasTheSchemasLayout(columns)) {
         throw DatabaseError("its table of preferences has another layout", true);
     }
-    database.ExecuteScript(kSchema);
+    database.MakeSchema(kSchema);
     _isKept = fs::exists(KeptMark());
     return database;
 }

@@ -42,6 +42,15 @@ void AnswerPost(StandInServer& server, std::string path, const httplib::Request&
 } // namespace
 
 HttpListener::HttpListener(const std::shared_ptr<StandInServer>& server, std::string root)
+    : HttpListener(
+          [&server] {
+              std::promise<std::shared_ptr<StandInServer>> made;
+              made.set_value(server);
+              return made.get_future().share();
+          }(),
+          std::move(root)) {}
+
+HttpListener::HttpListener(std::shared_future<std::shared_ptr<StandInServer>> server, std::string root)
     : _http(std::make_unique<httplib::Server>()) {
     _http->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     _http->set_tcp_nodelay(true);
@@ -50,7 +59,7 @@ HttpListener::HttpListener(const std::shared_ptr<StandInServer>& server, std::st
     _http->set_keep_alive_max_count(1);
     _http->Get(".*", [server, root](const httplib::Request& request, httplib::Response& response) {
         if (const std::optional<std::string> path = PathBelow(root, request.path)) {
-            Answer(*server, engine::HttpRequest::Get(*path), response);
+            Answer(*server.get(), engine::HttpRequest::Get(*path), response);
         } else {
             response.status = Refusal::kNotFound;
         }
@@ -58,7 +67,7 @@ HttpListener::HttpListener(const std::shared_ptr<StandInServer>& server, std::st
     _http->Post(".*", [server, root](const httplib::Request& request, httplib::Response& response,
                                      const httplib::ContentReader& read) {
         if (std::optional<std::string> path = PathBelow(root, request.path)) {
-            AnswerPost(*server, std::move(*path), request, response, read);
+            AnswerPost(*server.get(), std::move(*path), request, response, read);
         } else {
             response.status = Refusal::kNotFound;
         }

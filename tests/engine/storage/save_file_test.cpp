@@ -174,12 +174,15 @@ TEST_F(SaveFileTest, AFramesCommitReachesTheDiskWithoutTheFrameWaitingForIt) {
 }
 
 TEST_F(SaveFileTest, NoCommitOfAFrameNorAStartWaitsForTheDisk) {
+    // The first start makes the file.
+    int flushes = flushesOfThisThread;
     SaveFile::Open(Directory());
     Preferences::Plain().Set("a", 0);
     RunFrames();
+    flushes = flushesOfThisThread - flushes;
     Restart();
 
-    // From a start on a file that exists, and across commits that each come once the one before has been folded in.
+    // A start on a file that exists, and commits that each come once the one before has been folded in.
     const int before = flushesOfThisThread;
     SaveFile::Open(Directory());
     for (int frame = 1; frame <= 20; ++frame) {
@@ -190,7 +193,7 @@ TEST_F(SaveFileTest, NoCommitOfAFrameNorAStartWaitsForTheDisk) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-    EXPECT_EQ(flushesOfThisThread - before, 0);
+    EXPECT_EQ(flushes + flushesOfThisThread - before, 0);
     EXPECT_THAT(InTheFileAlone(), ElementsAre("a=int32:20"));
 }
 
