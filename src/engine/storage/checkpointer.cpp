@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,22 +26,27 @@ void SyncFileAndFolder(const std::filesystem::path& file) {
 /// turns holding a read transaction, so that one always holds the log from being begun afresh by a commit.
 class LogKeeper {
 public:
-    explicit LogKeeper(const std::filesystem::path& file) : _folder(file), _holders{Database(file), Database(file)} {}
+    explicit LogKeeper(const std::filesystem::path& file) : _folder(file), _holders{Database(file), Database(file)} {
+        // A checkpoint syncs the log before it folds it in and the file after; a commit here need not wait.
+        _folder.ExecuteScript("PRAGMA synchronous = NORMAL");
+    }
 
     ~LogKeeper() { LetGo(); }
     LogKeeper(const LogKeeper&) = delete;
     LogKeeper& operator=(const LogKeeper&) = delete;
+
+    /// Holds the log as it is. No other commit may come meanwhile.
+    void Open() {
+        WriteACommit();
+        Hold();
+    }
 
     /// Empties the log, writes its first commit and holds it. No other commit may come meanwhile.
     void BeginAfresh() {
         LetGo();
         // Busy while another process reads the file: the log is then kept as it is, and only held.
         _folder.Fold(true);
-        // Rewrites a value that nothing else reads, so that this is the commit that writes the log's header.
-        _folder.Transaction([this] {
-            const std::int64_t version = _folder.Query("PRAGMA user_version").at(0).Integer(0);
-            _folder.ExecuteScript("PRAGMA user_version = " + std::to_string(version));
-        });
+        WriteACommit();
         Hold();
     }
 
@@ -58,6 +64,15 @@ public:
     }
 
 private:
+    /// Rewrites a value that nothing else reads. To a log that holds nothing, this is the commit that writes (and
+    /// syncs) its header; to any other, it adds a page not yet folded in, on which the hold can begin.
+    void WriteACommit() {
+        _folder.Transaction([this] {
+            const std::int64_t version = _folder.Query("PRAGMA user_version").at(0).Integer(0);
+            _folder.ExecuteScript("PRAGMA user_version = " + std::to_string(version));
+        });
+    }
+
     /// A read transaction begun while the log holds pages not yet folded in takes a mark in the log, which keeps
     /// commits from beginning it afresh. The other holder lets go only once this one holds.
     void Hold() {
@@ -130,6 +145,16 @@ std::unique_lock<std::mutex> Checkpointer::HoldTheLog() {
     return std::unique_lock(_log);
 }
 
+void Checkpointer::Opened() {
+    {
+        const std::scoped_lock lock(_mutex);
+        if (std::exchange(_isOpened, true)) {
+            return;
+        }
+    }
+    _changed.notify_all();
+}
+
 void Checkpointer::Run() {
     std::optional<LogKeeper> keeper;
     std::unique_lock lock(_mutex);
@@ -154,8 +179,9 @@ void Checkpointer::Run() {
             if (!keeper) {
                 const std::scoped_lock hold(_log);
                 keeper.emplace(_file);
-                keeper->BeginAfresh();
+                keeper->Open();
             }
+            Opened();
             std::int64_t logged = 0;
             isDurable = keeper->Fold(logged);
             if (isDurable && logged > _logBound) {
@@ -163,14 +189,13 @@ void Checkpointer::Run() {
                 keeper->BeginAfresh();
             }
         } catch (const DatabaseError& error) {
+            Opened();
             // Without a hold, commits begin the log afresh themselves, and wait for the disk, until it works again.
             keeper.reset();
             failure = Failure{error.Fault(), error.what()};
         }
 
         lock.lock();
-        _isOpened = true;
-        _changed.notify_all();
         if (!failure && !isDurable && _stopping) {
             // The file's last connection, closed next, checkpoints all that is left.
             return;

@@ -19,8 +19,8 @@ namespace quendrix::engine {
 /// SQLite begins the log afresh at the first commit after all of it has been folded into the file, and that commit
 /// syncs the log's new header before it returns. So this thread keeps a read transaction open on a recent commit,
 /// which keeps any other connection from beginning the log afresh: their commits only append to it. The log is begun
-/// afresh here alone, when it is opened and once it has grown past a bound, and this thread then writes its first
-/// commit itself, while `HoldTheLog` keeps the file's commits out.
+/// afresh here alone, once it has grown past a bound, and this thread then writes its first commit itself, as it does
+/// to a log that holds nothing when the file is opened, while `HoldTheLog` keeps the file's commits out.
 class Checkpointer {
 public:
     struct Failure {
@@ -46,12 +46,14 @@ public:
     /// Why the latest attempt failed; none once one has worked.
     std::optional<Failure> LastFailure() const;
 
-    /// Held around each commit to the file. It waits only while the log is begun afresh: as the file is opened, and
-    /// once in each `kLogBound` pages of commits.
+    /// Held around each commit to the file. It waits only while the log is begun afresh, once in each `kLogBound`
+    /// pages of commits, and until it is first held as the file is opened.
     [[nodiscard]] std::unique_lock<std::mutex> HoldTheLog();
 
 private:
     void Run();
+    /// Lets commits in once the first attempt to hold the log is over, whether it worked or not.
+    void Opened();
 
     const std::filesystem::path _file;
     const std::int64_t _logBound;
