@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 
 #include <fmt/format.h>
 
@@ -103,8 +104,13 @@ std::string ServerConnection::StartStandIn(const Options& options) {
     ClientSettings& client = ClientSettings::Current();
     client.secretKey = FreshSecret();
     const std::filesystem::path database = options.dataDirectory.empty() ? "" : options.dataDirectory / kDatabaseName;
+    // Made on a thread of its own: making its file waits for the disk, and the game's first frame must not.
     _standIn = std::make_unique<standins::HttpListener>(
-        std::make_shared<standins::StandInServer>(client, ReadSettingsFile(options.settingsFile), _clock, database),
+        std::async(std::launch::async,
+                   [client, settings = ReadSettingsFile(options.settingsFile), clock = _clock, database]() mutable {
+                       return std::make_shared<standins::StandInServer>(client, std::move(settings), clock, database);
+                   })
+            .share(),
         "/" + FreshSecret());
     return _standIn->Url();
 }

@@ -1,6 +1,7 @@
 #include "engine/storage/database.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -131,9 +132,15 @@ Database::Database(const std::filesystem::path& file, Syncing syncing)
     if (sqlite3_db_readonly(_connection.get(), "main") == 1) {
         throw DatabaseError("the file cannot be written", false, WriteFault::NoPermission);
     }
-    ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+    std::error_code error;
+    _isFresh = syncing == Syncing::ByCheckpoint && std::filesystem::file_size(file, error) == 0 && !error;
+    // Putting a file that holds nothing in WAL mode writes its first page, which has nothing to lose.
+    ExecuteScript(_isFresh ? "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;" : "PRAGMA journal_mode = WAL;");
+    ExecuteScript("PRAGMA synchronous = FULL;");
     if (syncing == Syncing::ByCheckpoint) {
-        // In WAL mode NORMAL syncs the log only as a checkpoint begins, and no commit checkpoints on its own.
+        // In WAL mode NORMAL syncs the log as a checkpoint begins, and no commit checkpoints on its own. A commit
+        // still syncs the log's header when it begins the log afresh, which SQLite does at the first commit after
+        // all of the log has been folded in, unless another connection holds a read transaction on it.
         ExecuteScript("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;");
     }
 }
@@ -183,6 +190,22 @@ void Database::ExecuteScript(const std::string& sql) {
     Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
 
+void Database::MakeSchema(const std::string& sql) {
+    if (!std::exchange(_isFresh, false)) {
+        ExecuteScript(sql);
+        return;
+    }
+    // The log is new, so no header of an earlier one can be read with its pages; the first checkpoint syncs both.
+    ExecuteScript("PRAGMA synchronous = OFF");
+    try {
+        ExecuteScript(sql);
+    } catch (const DatabaseError&) {
+        sqlite3_exec(_connection.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        throw;
+    }
+    ExecuteScript("PRAGMA synchronous = NORMAL");
+}
+
 int Database::Execute(std::string_view sql, std::initializer_list<SqlValue> parameters) {
     Query(sql, parameters);
     return sqlite3_changes(_connection.get());
@@ -220,17 +243,23 @@ void Database::Transaction(const std::function<void()>& work) {
 }
 
 bool Database::Checkpoint() {
+    const std::optional<LogPages> pages = Fold();
+    // The log is synced as its frames are folded in; what is left (held back by a reader, or committed meanwhile)
+    // may not have been.
+    return pages && pages->folded == pages->logged;
+}
+
+std::optional<Database::LogPages> Database::Fold(bool andEmpty) {
     int logged = 0;
     int folded = 0;
     const int result =
-        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr,
+                                  andEmpty ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
     if (result == SQLITE_BUSY) {
-        return false;
+        return std::nullopt;
     }
     Check(result);
-    // The log is synced as its frames are folded in; what is left (held back by a reader, or committed meanwhile)
-    // may not have been.
-    return folded == logged;
+    return LogPages{logged, folded};
 }
 
 void Database::Check(int result) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,7 +59,8 @@ enum class Syncing {
     /// Each commit waits for the disk: once it returns it survives a crash of the system or a power cut.
     EachCommit,
     /// A commit waits for no disk: it survives the end of the process at once, and a power cut once a `Checkpoint`
-    /// begun after it has returned, from any connection to the file.
+    /// begun after it has returned, from any connection to the file. Only a commit that begins the log afresh syncs
+    /// its new header; a `Checkpointer` keeps the file's other connections from doing so.
     ByCheckpoint,
 };
 
@@ -80,6 +82,10 @@ public:
 
     /// Runs several statements without parameters, such as a schema.
     void ExecuteScript(const std::string& sql);
+    /// Runs a script that makes what the file holds. A file opened with `Syncing::ByCheckpoint` that held nothing
+    /// is made without waiting for the disk: a power cut before its first `Checkpoint` may take its making, no more,
+    /// and it then reads as empty or as damaged.
+    void MakeSchema(const std::string& sql);
     /// Returns the number of rows changed.
     int Execute(std::string_view sql, std::initializer_list<SqlValue> parameters = {});
     std::vector<SqlRow> Query(std::string_view sql, std::initializer_list<SqlValue> parameters = {});
@@ -92,6 +98,15 @@ public:
     /// checkpointing, a reader held frames back, or a commit came meanwhile), to be tried again.
     bool Checkpoint();
 
+    /// How much of the log of commits is folded into the file, in pages.
+    struct LogPages {
+        std::int64_t logged = 0;
+        std::int64_t folded = 0;
+    };
+    /// Folds as `Checkpoint` does, and tells how far; none while another connection checkpoints. `andEmpty` empties
+    /// the log too once all of it is folded in, unless another connection reads or writes meanwhile (then none).
+    std::optional<LogPages> Fold(bool andEmpty = false);
+
 private:
     Database(const std::string& name, int flags);
 
@@ -102,6 +117,8 @@ private:
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, Closer> _connection;
+    /// Opened with `Syncing::ByCheckpoint` on a file that held nothing, and not yet given its schema.
+    bool _isFresh = false;
 };
 
 } // namespace quendrix::engine

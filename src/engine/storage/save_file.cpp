@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -45,16 +43,6 @@ std::uintmax_t SizeOf(const fs::path& file) {
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return file.string() + std::string(suffix);
-}
-
-/// Makes the file and its name in the folder survive a power cut.
-void MakeDurable(const fs::path& file) {
-    for (const fs::path& path : {file, file.parent_path()}) {
-        if (const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
-            fsync(descriptor);
-            close(descriptor);
-        }
-    }
 }
 
 } // namespace
@@ -123,6 +111,8 @@ std::optional<fs::path> SaveFile::Open(const fs::path& directory) {
             save._database = save.Connect();
         }
         save.Read(*save._database);
+        // Now, so that the log is held before the first commit.
+        save._checkpointer = std::make_unique<Checkpointer>(save.File());
     } catch (const DatabaseError& error) {
         save.Disconnect();
         save.Fail(error.Fault(), fmt::format("{}: {}", save.File().string(), error.what()));
@@ -170,7 +160,7 @@ Database SaveFile::Connect() {
     } else if (!HasTheSchemasLayout(columns)) {
         throw DatabaseError("its table of preferences has another layout", true);
     }
-    database.ExecuteScript(kSchema);
+    database.MakeSchema(kSchema);
     _isKept = fs::exists(KeptMark());
     return database;
 }
@@ -343,6 +333,7 @@ bool SaveFile::CommitNow(bool waitForTheDisk) {
         }
         _committing.RaiseGuarded();
         try {
+            const std::unique_lock hold = _checkpointer->HoldTheLog();
             _database->Transaction([this] {
                 Save(_plain);
                 Save(_obscured);
@@ -355,7 +346,7 @@ bool SaveFile::CommitNow(bool waitForTheDisk) {
         _obscured._unsavedKeys.clear();
         _checkpointer->Request();
         if (!_isKept && MakePrivateFile(KeptMark())) {
-            MakeDurable(KeptMark());
+            _checkpointer->MakeDurable(KeptMark());
             _isKept = true;
         }
     }

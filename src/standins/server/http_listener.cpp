@@ -291,6 +291,15 @@ struct HttpListener::Door {
 };
 
 HttpListener::HttpListener(const std::shared_ptr<StandInServer>& server, std::string root)
+    : HttpListener(
+          [&server] {
+              std::promise<std::shared_ptr<StandInServer>> made;
+              made.set_value(server);
+              return made.get_future().share();
+          }(),
+          std::move(root)) {}
+
+HttpListener::HttpListener(std::shared_future<std::shared_ptr<StandInServer>> server, std::string root)
     : _http(std::make_unique<Server>()) {
     // Outside the root nothing is served, so nothing of such a request is read past its header.
     _http->set_pre_routing_handler([root](const httplib::Request& request, httplib::Response& response) {
@@ -302,11 +311,11 @@ HttpListener::HttpListener(const std::shared_ptr<StandInServer>& server, std::st
     });
     _http->set_payload_max_length(Call::kMaxBytes);
     _http->Get(".*", [server, root](const httplib::Request& request, httplib::Response& response) {
-        Answer(*server, engine::HttpRequest::Get(PathBelow(root, request.path).value_or("")), response);
+        Answer(*server.get(), engine::HttpRequest::Get(PathBelow(root, request.path).value_or("")), response);
     });
     _http->Post(".*", [server, root](const httplib::Request& request, httplib::Response& response,
                                      const httplib::ContentReader& read) {
-        AnswerPost(*server, PathBelow(root, request.path).value_or(""), request, response, read);
+        AnswerPost(*server.get(), PathBelow(root, request.path).value_or(""), request, response, read);
     });
 
     const int port = _http->bind_to_any_port(kHost);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +33,9 @@ public:
     /// Only requests below `root`, such as "/a1b2", are served; any other program on the machine can find the port,
     /// but not a root that it was never told. Throws std::runtime_error when no port can be had.
     explicit HttpListener(const std::shared_ptr<StandInServer>& server, std::string root = "");
+    /// Listens at once for a server still being made, such as one that makes its files on a thread of its own;
+    /// requests wait for it.
+    explicit HttpListener(std::shared_future<std::shared_ptr<StandInServer>> server, std::string root = "");
     ~HttpListener();
 
     /// "http://127.0.0.1:40123/a1b2"

@@ -1,10 +1,12 @@
 #include "engine/storage/save_file.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <random>
 #include <thread>
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,6 +17,31 @@
 #include "support/failing_writes.h"
 #include "support/scratch_disk.h"
 #include "support/test_paths.h"
+
+namespace {
+
+/// The flushes that each thread has asked of the disk, through these stand-ins for the system's own.
+thread_local int flushesOfThisThread = 0;
+
+template <auto Name>
+int Flush(int descriptor) {
+    static auto* real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, Name));
+    ++flushesOfThisThread;
+    return real(descriptor);
+}
+
+constexpr char kFsync[] = "fsync";
+constexpr char kFdatasync[] = "fdatasync";
+
+} // namespace
+
+extern "C" int fsync(int descriptor) {
+    return Flush<kFsync>(descriptor);
+}
+
+extern "C" int fdatasync(int descriptor) {
+    return Flush<kFdatasync>(descriptor);
+}
 
 namespace quendrix::engine {
 namespace {
@@ -144,6 +171,58 @@ TEST_F(SaveFileTest, AFramesCommitReachesTheDiskWithoutTheFrameWaitingForIt) {
     Preferences::Plain().Set("a", 2);
     EXPECT_TRUE(SaveFile::CommitAndSync());
     EXPECT_THAT(InTheFileAlone(), ElementsAre("a=int32:2"));
+}
+
+TEST_F(SaveFileTest, NoCommitOfAFrameNorAStartWaitsForTheDisk) {
+    // The first start makes the file.
+    int flushes = flushesOfThisThread;
+    SaveFile::Open(Directory());
+    Preferences::Plain().Set("a", 0);
+    RunFrames();
+    flushes = flushesOfThisThread - flushes;
+    Restart();
+
+    // A start on a file that exists, and commits that each come once the one before has been folded in.
+    const int before = flushesOfThisThread;
+    SaveFile::Open(Directory());
+    for (int frame = 1; frame <= 20; ++frame) {
+        Preferences::Plain().Set("a", frame);
+        RunFrames();
+        for (int tries = 0;
+             tries < 500 && InTheFileAlone() != std::vector<std::string>{fmt::format("a=int32:{}", frame)}; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    EXPECT_EQ(flushes + flushesOfThisThread - before, 0);
+    EXPECT_THAT(InTheFileAlone(), ElementsAre("a=int32:20"));
+}
+
+TEST(CheckpointerTest, BeginsTheLogAfreshItselfOnceItPassesItsBound) {
+    const support::TemporaryDirectory directory;
+    const fs::path file = directory.Path() / "log.db";
+    Database database(file, Syncing::ByCheckpoint);
+    database.ExecuteScript("CREATE TABLE t (v TEXT)");
+    constexpr std::int64_t kBound = 8;
+    const std::string page(4000, 'x');
+    const int before = flushesOfThisThread;
+    {
+        Checkpointer checkpointer(file, kBound);
+        std::uintmax_t longest = 0;
+        for (int commit = 0; commit < 100; ++commit) {
+            {
+                const std::unique_lock hold = checkpointer.HoldTheLog();
+                database.Execute("INSERT INTO t VALUES (?)", {page});
+            }
+            checkpointer.Request();
+            checkpointer.Wait();
+            EXPECT_EQ(checkpointer.LastFailure(), std::nullopt);
+            longest = std::max(longest, fs::file_size(file.string() + "-wal"));
+        }
+        // Each commit writes a page of the table and one or two of its tree; the log begun afresh holds a page.
+        EXPECT_LT(longest, (kBound + 4) * (4096 + 24) + 32);
+        EXPECT_EQ(Database::ReadOnly(file).Query("SELECT count(*) FROM t").at(0).Integer(0), 100);
+    }
+    EXPECT_EQ(flushesOfThisThread - before, 0);
 }
 
 TEST_F(SaveFileTest, AnEditedObscuredEntryIsUnreadableAndTheRestStillLoad) {
