@@ -235,7 +235,9 @@ bool SaveFile::MakeTheCopy() {
                 made.push_back(WithSuffix(aside, suffix));
                 fs::copy_file(WithSuffix(File(), suffix), made.back());
                 KeepPrivate(made.back());
-                MakeDurable(made.back());
+                if (_checkpointer) {
+                    _checkpointer->MakeDurable(made.back());
+                }
             }
         }
     };
@@ -249,7 +251,12 @@ bool SaveFile::MakeTheCopy() {
     };
     try {
         if (_database) {
-            // Holding the file for writing keeps out any other writer for as long as the copy takes.
+            // Holding the file for writing keeps out any other writer for as long as the copy takes, and holding the
+            // log keeps the checkpointing thread from beginning it afresh meanwhile.
+            std::unique_lock<std::mutex> hold;
+            if (_checkpointer) {
+                hold = _checkpointer->HoldTheLog();
+            }
             _database->Transaction(copyAll);
         } else {
             copyAll();
