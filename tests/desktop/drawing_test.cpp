@@ -50,7 +50,6 @@ protected:
         return {.texture = std::make_shared<Texture>(picture), .border = {3, 3, 3, 3}};
     }
 
-private:
     GlContext _context;
     Graphics _graphics;
 };
@@ -165,6 +164,92 @@ TEST_F(DrawingTest, APictureReadAnewLetsGoOfTheOnesAsLargeUndrawnForAWhile) {
     EXPECT_TRUE(resources.Has(recent));
     EXPECT_TRUE(resources.Has(fresh));
     EXPECT_EQ(glIsTexture(name), GL_TRUE);
+}
+
+TEST_F(DrawingTest, PicturesOffScreenBeyondWhatTheyMayHoldAreLetGoTheLongestUndrawnFirst) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "large.png";
+    // Six such, drawn in five frames, hold half as much again as the pictures off screen may.
+    Picture::Blank(512, 512).WritePng(file);
+    std::vector<std::unique_ptr<Texture>> read;
+    const Texture alongside(file);
+    Resources resources;
+    for (int index = 0; index < 5; ++index) {
+        read.push_back(std::make_unique<Texture>(file));
+        resources.NameOf(*read.back());
+        if (index == 4) {
+            resources.NameOf(alongside);
+        }
+        resources.Sweep();
+    }
+    const Texture onScreen(file);
+    const auto drawOnScreen = [&] {
+        resources.NameOf(onScreen);
+        resources.Sweep();
+    };
+    for (uint64_t frame = 1; frame < Resources::kOffScreenFrames; ++frame) {
+        drawOnScreen();
+    }
+    // Until the last of them is off screen, they are all kept.
+    EXPECT_TRUE(resources.Has(*read[0]));
+    drawOnScreen();
+    EXPECT_FALSE(resources.Has(*read[0]));
+    EXPECT_FALSE(resources.Has(*read[1]));
+    for (const Texture* kept :
+         std::initializer_list<const Texture*>{read[2].get(), read[3].get(), read[4].get(), &alongside, &onScreen}) {
+        EXPECT_TRUE(resources.Has(*kept));
+    }
+
+    const Resources::Uploads before = resources.Counted();
+    const GLuint again = resources.NameOf(*read[0]);
+    EXPECT_EQ(resources.Counted().textures, before.textures + 1);
+    EXPECT_EQ(glIsTexture(again), GL_TRUE);
+    resources.NameOf(*read[4]);
+    EXPECT_EQ(resources.Counted().textures, before.textures + 1);
+}
+
+TEST_F(DrawingTest, APictureOnlyPortraitsDrewIsLetGoWhenTheNextPortraitReadsOneAndThePortraitStays) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "portrait_pictures";
+    std::filesystem::create_directories(root / "pictures");
+    Assets::AddRoot(root);
+    const std::array<std::pair<std::string, Color>, 3> shirts{{{"red", kRed}, {"green", kGreen}, {"blue", kBlue}}};
+    std::vector<SpritePtr> portraits;
+    for (const auto& [name, color] : shirts) {
+        Picture picture = Picture::Blank(4, 4);
+        std::ranges::fill(picture.pixels, 255);
+        for (size_t at = 0; at < picture.pixels.size(); at += 4) {
+            picture.pixels[at] = static_cast<uint8_t>(color.r * 255);
+            picture.pixels[at + 1] = static_cast<uint8_t>(color.g * 255);
+            picture.pixels[at + 2] = static_cast<uint8_t>(color.b * 255);
+        }
+        picture.WritePng(root / "pictures" / (name + ".png"));
+        Assets::AddText(name + "_shirt.yaml",
+                        "{materials: {main: {glow: 1, texture: " + name + "}}, shapes: [{shape: box, size: 2}]}");
+        portraits.push_back(
+            Field{&Assets::Data(MakeTemplate("{model: " + name + "_shirt, yaw: 0}").Name())}.As<SpritePtr>());
+    }
+    const auto show = [&](std::initializer_list<const Texture*> textures) {
+        Frame frame{.lists = {{}}};
+        for (const Texture* texture : textures) {
+            frame.lists[0].AddQuad(texture, {{0, 0}, {100, 100}}, kWhite);
+        }
+        return Pixel(frame, {50, 50});
+    };
+    const auto reads = [&] { return _graphics.Counted().uploads.textures; };
+
+    EXPECT_THAT(show({portraits[0]->texture.get()}), Looks(kRed));
+    // The red shirt goes as the next portrait reads its own, and the portrait keeps what it showed.
+    EXPECT_THAT(show({portraits[1]->texture.get()}), Looks(kGreen));
+    EXPECT_THAT(show({portraits[0]->texture.get()}), Looks(kRed));
+    int64_t before = reads();
+    EXPECT_THAT(show({Texture::Find("red").get()}), Looks(kRed));
+    EXPECT_EQ(reads(), before + 1);
+
+    // Drawn by itself too since, the green one stays when another portrait reads a picture; the red one has been.
+    show({Texture::Find("green").get()});
+    EXPECT_THAT(show({portraits[2]->texture.get()}), Looks(kBlue));
+    before = reads();
+    show({Texture::Find("green").get(), Texture::Find("red").get()});
+    EXPECT_EQ(reads(), before);
 }
 
 TEST_F(DrawingTest, TheCopiesOfWhatIsGoneAreFreedAndTheOthersKept) {

@@ -40,8 +40,11 @@ struct OpenAlOutput::Device {
             return nullptr;
         }
         auto device = std::make_unique<Device>(Device{{handle, alcCloseDevice}});
-        // The limiter turns a pile of sounds down instead of letting it clip.
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        // The limiter turns a pile of sounds down instead of letting it clip. Every voice that the context makes
+        // room for, 256 of them, keeps the state of each effect send that it could feed, 0.75 MiB in all for the
+        // two that it has by default, and the game sends to no effect.
+        attributes.insert(attributes.end(),
+                          {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
         device->context.reset(alcCreateContext(handle, attributes.data()));
         return device->context ? std::move(device) : nullptr;
     }

@@ -25,6 +25,18 @@ engine::Picture Upright(const engine::Picture& read) {
     return picture;
 }
 
+/// The pictures drawn while it lives are read for a portrait.
+class PortraitDrawing {
+public:
+    explicit PortraitDrawing(Resources& resources) : _resources(resources) { _resources.SetDrawingPortrait(true); }
+    ~PortraitDrawing() { _resources.SetDrawingPortrait(false); }
+    PortraitDrawing(const PortraitDrawing&) = delete;
+    PortraitDrawing& operator=(const PortraitDrawing&) = delete;
+
+private:
+    Resources& _resources;
+};
+
 } // namespace
 
 Graphics::Graphics() {
@@ -109,6 +121,7 @@ void Graphics::Prepare(const engine::Frame& frame) {
     for (const engine::DrawList& list : frame.lists) {
         for (const engine::DrawBatch& batch : list.Batches()) {
             if (batch.texture != nullptr && batch.texture->Subject() != nullptr && !_resources.Has(*batch.texture)) {
+                const PortraitDrawing drawing(_resources);
                 DrawView(batch.texture->Subject()->ViewFor(*batch.texture), {}, {}, Screen::kMediumQuality);
                 _resources.MakeMipmaps(*batch.texture);
             }

@@ -265,7 +265,7 @@ GLuint Resources::NameOf(const engine::Texture& texture) {
             glBindTexture(GL_TEXTURE_2D, *copy);
             Upload(texture);
         },
-        !texture.File().empty(), static_cast<int64_t>(texture.Width()) * texture.Height());
+        !texture.File().empty(), static_cast<int64_t>(texture.Width()) * texture.Height(), _drawingPortrait);
 }
 
 void Resources::MakeMipmaps(const engine::Texture& texture) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -61,6 +63,10 @@ public:
     bool Has(const engine::Texture& texture) const { return _textures.Has(texture); }
     GLuint NameOf(const engine::Texture& texture);
     void MakeMipmaps(const engine::Texture& texture);
+    /// While on, the pictures drawn are read for a portrait, which keeps what it shows. A picture read from a file that
+    /// only portraits have drawn is let go when the next portrait reads one, so that the lineup's portraits do not
+    /// keep every jersey.
+    void SetDrawingPortrait(bool drawing) { _drawingPortrait = drawing; }
     GLuint NameOf(const engine::ComputeBuffer& buffer);
     void Apply(const engine::ShaderInputs& inputs, Program& program);
 
@@ -84,17 +90,29 @@ public:
     /// stalls its frame anyway, and takes the memory of the ones that the screens before drew, such as the last
     /// opponent's jersey. Smaller ones, such as icons, are kept, since they cost little and come back often.
     static constexpr uint64_t kIdleFramesBeforeNew = 300;
+    /// Frames after which a picture read from a file that no frame drew is off screen.
+    static constexpr uint64_t kOffScreenFrames = 60;
+    /// The pixels that the pictures off screen may keep together, about 5 MiB with their mipmaps. Beyond that, the
+    /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop and the team
+    /// popup's flags. The ones drawn last stay, so that the pictures that a match shows now and then, such as those of
+    /// a goal, are not read again mid-match.
+    static constexpr int64_t kOffScreenPixels = int64_t{1} << 20;
 
 private:
     template <class Copy>
     class Copies {
     public:
         /// Calls `upload` on the copy when it is new or out of date. A copy that the resource can `remake` may be
-        /// freed when idle; `size` is what it holds, in any unit, to weigh it against another such.
+        /// freed when idle; `size` is what it holds, in any unit, to weigh it against another such. A copy made
+        /// `forPortrait` stays one until it is used for anything else.
         template <class Upload>
-        Copy& Of(const engine::DeviceResource& resource, Upload upload, bool remake = false, int64_t size = 0) {
+        Copy& Of(const engine::DeviceResource& resource, Upload upload, bool remake = false, int64_t size = 0,
+                 bool forPortrait = false) {
             if (remake && !_index.contains(resource.Key())) {
                 Drop(kIdleFramesBeforeNew, size);
+                if (forPortrait) {
+                    DropIf([&](const Entry& entry) { return entry.forPortrait && entry.used != _frame; });
+                }
             }
             const auto [found, added] = _index.try_emplace(resource.Key(), _entries.size());
             if (added) {
@@ -106,6 +124,7 @@ private:
                 entry.version = resource.Version();
                 ++_uploads;
             }
+            entry.forPortrait = (added || entry.forPortrait) && forPortrait;
             entry.used = _frame;
             entry.remake = remake;
             entry.size = size;
@@ -117,15 +136,56 @@ private:
         void Sweep() {
             ++_frame;
             Drop(kIdleFrames, 0);
+            Trim();
         }
 
     private:
         /// Frees the copies of what is gone, and those that could be made again, hold `size` or more, and went
         /// undrawn for more than `idle` frames.
         void Drop(uint64_t idle, int64_t size) {
+            DropIf(
+                [&](const Entry& entry) { return entry.remake && entry.size >= size && _frame - entry.used > idle; });
+        }
+
+        /// Lets go of the copies off screen that could be made again, the ones drawn longest ago first, until those
+        /// left hold no more than `kOffScreenPixels`.
+        void Trim() {
+            const auto offScreen = [&](const Entry& entry) {
+                return entry.remake && _frame - entry.used > kOffScreenFrames;
+            };
+            int64_t held = 0;
+            for (const std::unique_ptr<Entry>& entry : _entries) {
+                held += offScreen(*entry) ? entry->size : 0;
+            }
+            if (held <= kOffScreenPixels) {
+                return;
+            }
+            std::vector<const Entry*> off;
+            for (const std::unique_ptr<Entry>& entry : _entries) {
+                if (offScreen(*entry)) {
+                    off.push_back(entry.get());
+                }
+            }
+            std::ranges::sort(off, std::greater{}, &Entry::used);
+            held = 0;
+            uint64_t lastKept = _frame;
+            for (const Entry* entry : off) {
+                held += entry->size;
+                if (held > kOffScreenPixels) {
+                    break;
+                }
+                lastKept = entry->used;
+            }
+            // Copies drawn in the same frame go together, so that none is kept for the order in which they lie.
+            DropIf([&](const Entry& entry) { return offScreen(entry) && entry.used < lastKept; });
+        }
+
+        /// Frees the copies of what is gone, and those for which `letGo` holds.
+        template <class Predicate>
+        void DropIf(Predicate letGo) {
             for (size_t at = 0; at < _entries.size();) {
                 const Entry& entry = *_entries[at];
-                if (!entry.identity.expired() && !(entry.remake && entry.size >= size && _frame - entry.used > idle)) {
+                if (!entry.identity.expired() && !letGo(entry)) {
                     ++at;
                     continue;
                 }
@@ -148,6 +208,7 @@ private:
             uint64_t used = 0;
             int64_t size = 0;
             bool remake = false;
+            bool forPortrait = false;
         };
         std::vector<std::unique_ptr<Entry>> _entries;
         /// Where each resource's entry is in `_entries`.
@@ -164,6 +225,7 @@ private:
     Copies<MeshCopy> _meshes;
     Copies<GlTexture> _textures;
     Copies<GlBuffer> _buffers;
+    bool _drawingPortrait = false;
 };
 
 /// Makes the bound texture an empty one that can be drawn into.
