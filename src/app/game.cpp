@@ -107,8 +107,14 @@ void Game::OpenSaves() {
     try {
         _saveWasDamaged = engine::SaveFile::Open(_options.dataDirectory).has_value();
     } catch (const engine::DirectoryInUse& error) {
-        // Nothing of the save has been read: the terms are the device's language's, as at a first start.
-        throw StartRefused(error.what(), engine::Localization::Translate("Popups/AlreadyRunning"));
+        // Nothing of the save has been read: the terms are the device's language's, as at a first start. The
+        // desktop's message box draws in the X server's own fonts, left to right, which cannot show a language
+        // written right to left: that one is told in English there.
+        constexpr std::string_view kTerm = "Popups/AlreadyRunning";
+        const engine::TextTable& english = engine::Localization::Terms("en");
+        const auto inEnglish = english.find(kTerm);
+        const bool mayBeShown = !engine::Localization::CurrentCulture().IsRightToLeft() || inEnglish == english.end();
+        throw StartRefused(error.what(), mayBeShown ? engine::Localization::Translate(kTerm) : inEnglish->second);
     }
 }
 

@@ -31,7 +31,8 @@ TEST(GameSaves, ASecondGameOnTheFolderIsRefusedInTheDevicesLanguage) {
     const engine::DirectoryLock first(saves.Path());
     const std::vector<std::pair<const char*, const char*>> cultures{{"de-DE", "Quendrix läuft bereits."},
                                                                     {"ja-JP", "Quendrixはすでに起動しています。"},
-                                                                    {"fr-FR", "Quendrix is already"}};
+                                                                    {"fr-FR", "Quendrix is already"},
+                                                                    {"ar-EG", "Quendrix is already"}};
     for (const auto& [culture, opening] : cultures) {
         Game game({.dataDirectory = saves.Path(),
                    .assetRoots = support::GameAssetRoots(),
