@@ -1,9 +1,11 @@
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "app/console_log.h"
+#include "app/frame_log.h"
 #include "app/game.h"
 #include "app/progress_witness.h"
 #include "desktop/audio/haptic_vibrator.h"
@@ -24,6 +26,10 @@ void Play(const app::Options& options) {
     desktop::Window window("Quendrix", "app/icon", options.windowSize);
     window.Rendering().Subscribe(&witness, &app::ProgressWitness::OnRendering);
     window.Presented().Subscribe(&witness, &app::ProgressWitness::OnPresented);
+    std::optional<app::FrameLog> frames;
+    if (!options.frameLog.empty()) {
+        frames.emplace(options.frameLog, window);
+    }
     engine::Provide<engine::AudioOutput>(desktop::OpenAlOutput::OpenSpeakers());
     engine::Provide<services::Vibrator>(std::make_shared<desktop::HapticVibrator>());
     engine::Provide<services::UrlOpener>(std::make_shared<desktop::Browser>());

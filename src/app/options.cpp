@@ -67,6 +67,8 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.windowSize = ParseSize(text); }, "Size the window")
         ->type_name("WxH");
+    parser.add_option("--frame-log", options.frameLog, "Write what each frame took and did to this file")
+        ->type_name("FILE");
     AddServerOptions(parser, options);
     try {
         parser.parse(argc, argv);

@@ -31,6 +31,8 @@ struct Options {
     std::filesystem::path settingsFile;
     /// No server, and no network at all.
     bool offline = false;
+    /// Where to write a line for each frame drawn in the window, with what happened in it; none without one.
+    std::filesystem::path frameLog;
 };
 
 /// A build folder holds a link to the authored assets beside the generated ones; an installation has them in one.

@@ -102,6 +102,10 @@ engine::Picture Graphics::Capture(const engine::Frame& frame) {
     return Upright(read);
 }
 
+void Graphics::DrawSceneAside(const engine::Frame& frame) {
+    DrawScene(frame.views.back(), frame, Screen::QualityLevel(), false);
+}
+
 void Graphics::Dispatch(const engine::ComputeShader& shader, const std::string& kernel, int groups) {
     _resources.Apply(shader.inputs, _programs.Use(shader.name, {"KERNEL_" + kernel}));
     glDispatchCompute(groups, 1, 1);

@@ -30,6 +30,9 @@ public:
                            const std::function<void()>& beforeFlush = {});
     /// Draws into a picture of the screen's size instead, put together as a window's would be.
     engine::Picture Capture(const engine::Frame& frame);
+    /// Draws the scene of the frame's last view, and its canvases in the world, into a picture of its own, which the
+    /// next frame lets go of, and nothing else: the layers that a composition may still read are left alone.
+    void DrawSceneAside(const engine::Frame& frame);
 
     void Dispatch(const engine::ComputeShader& shader, const std::string& kernel, int groups) override;
 

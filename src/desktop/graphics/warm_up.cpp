@@ -54,4 +54,30 @@ void WarmUp(Graphics& graphics) {
     glReleaseShaderCompiler();
 }
 
+bool WarmUpForPlay(Graphics& graphics, int step) {
+    constexpr int kSide = 4;
+    std::vector<Material> materials = EveryKindOfMaterial(std::make_shared<Texture>(Picture::Blank(kSide, kSide)));
+    // Those that read no picture were warmed at start. Each kind that the driver compiles holds some hundreds of
+    // kilobytes, so the canvases in the world are warmed only as a match was seen to meet them first: with a picture
+    // whose sides are not powers of two, behind what is nearer.
+    std::erase_if(materials, [](const Material& material) { return !material.texture; });
+    const int kinds = static_cast<int>(materials.size());
+    if (step < 0 || step > kinds) {
+        return false;
+    }
+    const Mesh triangle({{{{0, 0, 2}}, {{0, 1, 2}}, {{1, 0, 2}}}, {0, 1, 2}});
+    const Sprite sprite{.texture = std::make_shared<Texture>(Picture::Blank(kSide - 1, kSide - 1))};
+    Frame frame{.views = {View{.eye = {{}, kNoRotation, 90, 1, 3, Vec2(kSide, kSide)}}}};
+    if (step < kinds) {
+        frame.views.back().Add({&triangle, &materials[static_cast<size_t>(step)]});
+    } else {
+        constexpr Rect kArea{{-1, -1}, {1, 1}};
+        DrawList& list = frame.lists.emplace_back();
+        list.AddQuad(sprite.texture.get(), kArea, kWhite);
+        list.world = WorldPlacement{.toWorld = glm::translate(Mat4(1), Vec3(0, 0, 2))};
+    }
+    graphics.DrawSceneAside(frame);
+    return true;
+}
+
 } // namespace quendrix::desktop

@@ -26,6 +26,8 @@ using engine::Screen;
 constexpr glm::ivec2 kUsualSize{540, 960};
 constexpr float kUsualDpi = 96;
 constexpr int kPausedWaitMilliseconds = 100;
+/// The menu is up and usable well before the game has shown this many pictures.
+constexpr uint64_t kShownBeforeWarmingForPlay = 90;
 
 int PortraitWidth(int height) {
     return engine::RoundToInt(static_cast<double>(height) * kUsualSize.x / kUsualSize.y);
@@ -153,6 +155,9 @@ void Window::Render(const engine::Frame& frame) {
     }
     // The scene is drawn into the picture that the one before last was composed from.
     _presenter->WaitShown(_presenter->Handed() - std::min<uint64_t>(_presenter->Handed(), 1));
+    if (_warmUpStep >= 0 && _presenter->Shown() >= kShownBeforeWarmingForPlay) {
+        _warmUpStep = WarmUpForPlay(*_graphics, _warmUpStep) ? _warmUpStep + 1 : -1;
+    }
     Presenter::Picture picture{.bar = _bar, .window = _pixels};
     if (std::exchange(_verticalSync, Screen::VerticalSync()) != Screen::VerticalSync()) {
         picture.verticalSync = Screen::VerticalSync();

@@ -3,10 +3,15 @@
 #include <array>
 #include <limits>
 
+#include "engine/core/state.h"
 #include "engine/render/model/kit_shape.h"
 
 namespace quendrix::engine {
 namespace {
+
+struct LevelBuilds {
+    int64_t count = 0;
+};
 
 /// That of a part's finest mesh; it doubles with each coarser one.
 constexpr float kFinestTolerance = 0.0015F;
@@ -247,12 +252,17 @@ void ModelPart::Add(const PlacedShape& shape) {
     Encapsulate(_extent, {shape.bounds.min, shape.bounds.max + kUp * shape.hop.x});
 }
 
+int64_t ModelPart::LevelsBuilt() {
+    return State<LevelBuilds>().count;
+}
+
 const Mesh& ModelPart::MeshWithin(float tolerance) const {
     const int level = Clamp(std::ilogb(tolerance / kFinestTolerance), 0, kLevels - 1);
     if (!_levels[level]) {
         const float within = std::ldexp(kFinestTolerance, level);
         // Drawn only: once the device holds it, the geometry is made again only if something reads it.
         auto [geometry, pieces] = Merge(within);
+        ++State<LevelBuilds>().count;
         _levels[level] = std::make_unique<Mesh>(std::move(geometry), std::move(pieces),
                                                 [this, within] { return Merge(within).first; });
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,8 @@ public:
     const Bounds& Extent() const { return _extent; }
     /// The coarsest of its meshes that strays no more than `tolerance`, or the finest. Built when first asked for.
     const Mesh& MeshWithin(float tolerance) const;
+    /// How many meshes all parts have built so far, so that a slow frame can be told to have built one.
+    static int64_t LevelsBuilt();
 
 private:
     static constexpr int kLevels = 7;
