@@ -378,7 +378,8 @@ TEST_F(Tour, ASaveThatCannotBeWrittenIsReportedAndSoIsItsEnd) {
             navigation::Nav::Popup()->Close();
             WaitForPopup("");
         }
-        WaitForPopup("GeneralInfoPopup", 30);
+        // Saving that works again is told once it has held for half a minute.
+        WaitForPopup("GeneralInfoPopup", 60);
         RunFor(1.5);
         Scene("save-works-again");
         navigation::Nav::Popup()->Close();
