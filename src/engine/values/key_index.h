@@ -55,13 +55,13 @@ public:
         }
     }
 
-    /// The position of the key, or `npos`.
-    template <class KeyAt>
-    std::size_t Find(std::string_view key, KeyAt keyAt) const {
+    /// The position of the key, or `npos`; `isKeyAt(position)` compares the key with the one there.
+    template <class IsKeyAt>
+    std::size_t Find(std::string_view key, IsKeyAt isKeyAt) const {
         const std::size_t mask = _slots->size() - 1;
         for (std::size_t slot = KeyedHash(key) & mask;; slot = (slot + 1) & mask) {
             const std::size_t position = (*_slots)[slot];
-            if (position == kEmpty || keyAt(position) == key) {
+            if (position == kEmpty || isKeyAt(position)) {
                 return position == kEmpty ? npos : position;
             }
         }

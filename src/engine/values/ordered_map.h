@@ -41,7 +41,8 @@ public:
     const Value* Find(const Like& key) const {
         if constexpr (kIsIndexed) {
             if (_index.IsBuilt()) {
-                const std::size_t position = _index.Find(std::string_view(key), KeyAt());
+                const auto isKeyAt = [&](std::size_t position) { return _entries[position].first == key; };
+                const std::size_t position = _index.Find(std::string_view(key), isKeyAt);
                 return position != KeyIndex::npos ? &_entries[position].second : nullptr;
             }
         }
