@@ -42,6 +42,26 @@ TEST(JsonReaderTest, FailsOnACutOffTextABadEscapeAndEndlessNesting) {
     EXPECT_THROW(Json::Deserialize(nested(257)), engine::JsonError);
 }
 
+/// Both readers, the server's and the strict one where it reads a text out of a reply, stop at the same count.
+TEST(JsonReaderTest, RefusesAReplyOfMoreValuesThanAnyRealOneHolds) {
+    constexpr std::size_t kMax = engine::Json::kMaxReplyValues;
+    // An object of `members` members in an array: members + 2 values.
+    const auto wide = [](std::size_t members) {
+        std::string text = "[{";
+        for (std::size_t i = 0; i < members; ++i) {
+            text += (i > 0 ? ",\"" : "\"") + std::to_string(i) + "\":0";
+        }
+        return text + "}]";
+    };
+    const std::string fits = wide(kMax - 2);
+    const std::string over = wide(kMax - 1);
+    EXPECT_EQ(Json::Deserialize(fits).AsArray()[0].AsObject().size(), kMax - 2);
+    EXPECT_EQ(engine::Json::Parse(fits, kMax).AsArray()[0].AsObject().size(), kMax - 2);
+    EXPECT_THROW(Json::Deserialize(over), engine::JsonError);
+    EXPECT_THROW(engine::Json::Parse(over, kMax), engine::JsonError);
+    EXPECT_EQ(engine::Json::Parse(over).AsArray()[0].AsObject().size(), kMax - 1);
+}
+
 TEST(JsonHelperTest, WrapsBareArrays) {
     const auto items = JsonHelper::FromJson<int>(JsonHelper::FixJson("[1, 2]"));
     EXPECT_EQ(JsonHelper::ToJson(items), R"({"Items":[1,2]})");

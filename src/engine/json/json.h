@@ -29,6 +29,9 @@ public:
     using Object = OrderedMap<std::string, Json>;
 
     static constexpr int kMaxDepth = 256;
+    /// The most values that a text from a server may hold. The largest reply the game meets, of some 25 kB, cannot hold
+    /// 13,000; a reply of 8 MiB of tiny members holds 700,000, which take some 120 MiB to read.
+    static constexpr std::size_t kMaxReplyValues = 100'000;
 
     Json();
     Json(std::nullptr_t);
@@ -56,8 +59,9 @@ public:
     Json& operator=(Json other) noexcept;
     ~Json();
 
-    /// Strict: exactly one value, nested no deeper than kMaxDepth. Throws JsonError.
-    static Json Parse(std::string_view text);
+    /// Strict: exactly one value, nested no deeper than kMaxDepth, and of no more than `maxValues` values, counting
+    /// each member, element and container. Throws JsonError.
+    static Json Parse(std::string_view text, std::size_t maxValues = SIZE_MAX);
     static std::optional<Json> TryParse(std::string_view text);
 
     /// No white space at all. A whole float is "5.0"; NaN and the infinities are the strings of their names.

@@ -13,6 +13,8 @@ namespace {
 /// Builds a value from the parser's events, whose names are the library's.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit Builder(std::size_t maxValues) : _valuesLeft(maxValues) {}
+
     Json TakeResult() { return std::move(_result); }
 
     bool null() override { return Add(nullptr); }
@@ -45,6 +47,7 @@ private:
     };
 
     bool Open(Json container) {
+        Count();
         if (_open.size() == Json::kMaxDepth) {
             throw JsonError("The JSON text is nested too deeply.");
         }
@@ -55,10 +58,22 @@ private:
     bool Close() {
         Json finished = std::move(_open.back().value);
         _open.pop_back();
-        return Add(std::move(finished));
+        return Place(std::move(finished));
     }
 
     bool Add(Json value) {
+        Count();
+        return Place(std::move(value));
+    }
+
+    void Count() {
+        if (_valuesLeft == 0) {
+            throw JsonError("The JSON text holds too many values.");
+        }
+        --_valuesLeft;
+    }
+
+    bool Place(Json value) {
         if (_open.empty()) {
             _result = std::move(value);
         } else if (Container& parent = _open.back(); parent.value.IsArray()) {
@@ -71,6 +86,7 @@ private:
 
     std::vector<Container> _open;
     Json _result;
+    std::size_t _valuesLeft;
 };
 
 class Writer {
@@ -148,12 +164,12 @@ private:
 
 } // namespace
 
-Json Json::Parse(std::string_view text) {
+Json Json::Parse(std::string_view text, std::size_t maxValues) {
     // The parser takes a NUL for the end of its input and would accept anything after it.
     if (text.find('\0') != std::string_view::npos) {
         throw JsonError("The JSON text holds a NUL character.");
     }
-    Builder builder;
+    Builder builder(maxValues);
     nlohmann::json::sax_parse(text, &builder);
     return builder.TakeResult();
 }

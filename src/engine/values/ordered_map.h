@@ -1,19 +1,29 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <initializer_list>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/values/key_index.h"
+
 namespace quendrix::engine {
 
-/// A map that is walked in the order its keys were first added. Keys need only `==`: lookups search in line, which
-/// suits tables of up to a few hundred entries. Adding or removing invalidates pointers into it, as with a vector.
+/// A map that is walked in the order its keys were first added. Keys need only `==`: lookups search in line. Keys that
+/// are texts are also indexed by their hash once the map outgrows kIndexedFrom entries, so that a reply or a file of a
+/// million members costs a million steps to read rather than half a million million. Adding or removing invalidates
+/// pointers into it, as with a vector; a key is never to be changed through an iterator.
 template <class Key, class Value>
 class OrderedMap {
+    static constexpr bool kIsIndexed = std::convertible_to<const Key&, std::string_view>;
+
 public:
     using Entry = std::pair<Key, Value>;
+
+    static constexpr std::size_t kIndexedFrom = 16;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> entries) {
@@ -29,6 +39,13 @@ public:
     }
     template <class Like>
     const Value* Find(const Like& key) const {
+        if constexpr (kIsIndexed) {
+            if (_index.IsBuilt()) {
+                const auto isKeyAt = [&](std::size_t position) { return _entries[position].first == key; };
+                const std::size_t position = _index.Find(std::string_view(key), isKeyAt);
+                return position != KeyIndex::npos ? &_entries[position].second : nullptr;
+            }
+        }
         for (const Entry& entry : _entries) {
             if (entry.first == key) {
                 return &entry.second;
@@ -59,7 +76,7 @@ public:
     /// Adds a default value when the key is absent.
     Value& operator[](const Key& key) {
         Value* value = Find(key);
-        return value != nullptr ? *value : _entries.emplace_back(key, Value()).second;
+        return value != nullptr ? *value : Append(key, Value());
     }
 
     /// False, and nothing changes, when the key is already there.
@@ -67,7 +84,7 @@ public:
         if (Contains(key)) {
             return false;
         }
-        _entries.emplace_back(std::move(key), std::move(value));
+        Append(std::move(key), std::move(value));
         return true;
     }
 
@@ -76,7 +93,7 @@ public:
         if (Value* existing = Find(key)) {
             *existing = std::move(value);
         } else {
-            _entries.emplace_back(std::move(key), std::move(value));
+            Append(std::move(key), std::move(value));
         }
     }
 
@@ -86,9 +103,16 @@ public:
     }
     template <class Predicate>
     std::size_t RemoveIf(Predicate predicate) {
-        return std::erase_if(_entries, predicate);
+        const std::size_t removed = std::erase_if(_entries, predicate);
+        if (removed > 0) {
+            Reindex();
+        }
+        return removed;
     }
-    void Clear() { _entries.clear(); }
+    void Clear() {
+        _entries.clear();
+        _index.Drop();
+    }
 
     std::vector<Key> Keys() const { return Column<Key>(&Entry::first); }
     std::vector<Value> Values() const { return Column<Value>(&Entry::second); }
@@ -104,6 +128,32 @@ public:
     bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
+    auto KeyAt() const {
+        return [this](std::size_t position) { return std::string_view(_entries[position].first); };
+    }
+
+    Value& Append(Key key, Value value) {
+        Value& added = _entries.emplace_back(std::move(key), std::move(value)).second;
+        if constexpr (kIsIndexed) {
+            if (_index.IsBuilt()) {
+                _index.Added(_entries.size(), KeyAt());
+            } else if (_entries.size() >= kIndexedFrom) {
+                _index.Build(_entries.size(), KeyAt());
+            }
+        }
+        return added;
+    }
+
+    void Reindex() {
+        if constexpr (kIsIndexed) {
+            if (_entries.size() >= kIndexedFrom) {
+                _index.Build(_entries.size(), KeyAt());
+            } else {
+                _index.Drop();
+            }
+        }
+    }
+
     template <class T, class Member>
     std::vector<T> Column(Member member) const {
         std::vector<T> column;
@@ -115,6 +165,7 @@ private:
     }
 
     std::vector<Entry> _entries;
+    KeyIndex _index;
 };
 
 } // namespace quendrix::engine

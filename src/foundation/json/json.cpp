@@ -114,6 +114,9 @@ private:
     }
 
     engine::Json ParseByToken(Token token) {
+        if (++_values > engine::Json::kMaxReplyValues) {
+            throw engine::JsonError("The JSON text holds too many values.");
+        }
         switch (token) {
             case Token::CurlyOpen:
             case Token::SquaredOpen: return ParseContainer(token);
@@ -208,6 +211,7 @@ private:
     icu::UnicodeString _json;
     int _position = 0;
     int _depth = 0;
+    std::size_t _values = 0;
 };
 
 } // namespace

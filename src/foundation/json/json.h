@@ -14,8 +14,8 @@ namespace quendrix::foundation {
 /// - A number without a point is a 64-bit integer, and one that cannot be read is 0.
 class Json {
 public:
-    /// Throws engine::JsonError for a text that ends where a token must follow, for a malformed \u escape, and for
-    /// nesting deeper than engine::Json::kMaxDepth.
+    /// Throws engine::JsonError for a text that ends where a token must follow, for a malformed \u escape, for
+    /// nesting deeper than engine::Json::kMaxDepth, and for more values than engine::Json::kMaxReplyValues.
     static engine::Json Deserialize(std::string_view json);
 
     /// White space of any script, a bracket, a brace, a comma, a colon or a double quote.

@@ -55,7 +55,7 @@ T As(const Json& value) {
 }
 
 std::optional<StartupReply::PropertyLists> ReadPropertyLists(const std::string& text) {
-    const Json lists = Json::Parse(text);
+    const Json lists = Json::Parse(text, Json::kMaxReplyValues);
     const Json* available = lists.Find("available");
     const Json* current = lists.Find("current");
     if (available == nullptr || !available->IsArray() || current == nullptr || !current->IsArray()) {
@@ -67,7 +67,7 @@ std::optional<StartupReply::PropertyLists> ReadPropertyLists(const std::string& 
 }
 
 std::optional<ServerCopy> ReadServerCopy(const std::string& text) {
-    const Json copy = Json::Parse(text);
+    const Json copy = Json::Parse(text, Json::kMaxReplyValues);
     const Json* data = FindValue(copy, "data");
     const Json* count = FindValue(copy, "remotePlayerDataDiffCount");
     if (data == nullptr || count == nullptr) {
@@ -94,8 +94,10 @@ StartupReply StartupReply::Read(const Json& parameters, std::string_view keyPref
     }
     reply.isTestDevice = members.Optional("isTestDevice", As<bool>);
     reply.serverTime = members.Optional("serverTime", As<std::int64_t>);
-    reply.gameSettings = members.Required(
-        "gameSettings", [](const Json& text) { return engine::FromFlatJson<ZanGmGameSettings>(text.AsString()); });
+    reply.gameSettings = members.Required("gameSettings", [](const Json& text) {
+        return FromJson<ZanGmGameSettings>(Json::Parse(text.AsString(), Json::kMaxReplyValues),
+                                           engine::JsonStyle::Flat);
+    });
 
     reply.token = members.Optional("token", As<std::string>);
     const std::optional<std::string> key =

@@ -4,12 +4,16 @@
 
 #include "engine/net/network.h"
 #include "engine/values/number_text.h"
+#include "engine/values/strings.h"
 #include "foundation/json/json.h"
 #include "foundation/zan_log.h"
 #include "gm_client/zan_gm.h"
 
 namespace quendrix::gm_client {
 namespace {
+
+/// A code is a few digits; a server can send anything, and only so much of it is worth a line of the log.
+constexpr std::size_t kLoggedCodeCharacters = 32;
 
 void LogServerError(std::string_view code) {
     foundation::ZanLog("ZanGmHelper", foundation::DebugLevels::Info)
@@ -33,7 +37,8 @@ ServerResult ZanGmHelper::TryGetServerResult(std::string_view response) {
         const std::string text = member->ToPlainText();
         const std::optional<int> code = engine::ParseInteger(text);
         if (code != 0) {
-            LogServerError(fmt::format("{} result[\"{}\"] = {}", code.value_or(0), kReturnCodeKey, text));
+            LogServerError(fmt::format("{} result[\"{}\"] = {}", code.value_or(0), kReturnCodeKey,
+                                       engine::Utf8Prefix(text, kLoggedCodeCharacters)));
         }
         return {.succeeded = code == 0, .members = std::move(reply)};
     } catch (const engine::JsonError&) {
