@@ -52,6 +52,25 @@ protected:
         return std::nullopt;
     }
 
+    /// A player of level 5 with a team chosen and 1,500 coins: enough for the beanie, which costs 1,000.
+    void LaunchWithCoinsForTheBeanie() {
+        LaunchKept([](PlayerData& record) {
+            record.SetLevel(5);
+            record.SetIncomeUpgradeLevel(1);
+            record.SetCurrencyAmount(1500);
+            record.SetPlayerTournamentTeam("brazil");
+            record.SetPlayerTournamentTeamSelected(true);
+        });
+    }
+
+    /// From the main menu, as a player would.
+    void BuyTheBeanie() {
+        Tap("MainMenuPanel/Customize");
+        WaitForPanel("CustomizationPanel");
+        RunFor(1);
+        Hand().Tap(*Cell(kBeanie).GetObject().Find("Buy"));
+    }
+
     static CustomizationBaseElement& Cell(int id) {
         for (auto* cell : engine::Scene::FindAll<CustomizationBaseElement>()) {
             if (cell->Id == id) {
@@ -102,17 +121,8 @@ TEST_F(SavesJourney, ALostMatchIsCountedAtOnce) {
 }
 
 TEST_F(SavesJourney, AHatBoughtWithCoinsOutlastsACrashInTheNextFrame) {
-    LaunchKept([](PlayerData& record) {
-        record.SetLevel(5);
-        record.SetIncomeUpgradeLevel(1);
-        record.SetCurrencyAmount(1500);
-        record.SetPlayerTournamentTeam("brazil");
-        record.SetPlayerTournamentTeamSelected(true);
-    });
-    Tap("MainMenuPanel/Customize");
-    WaitForPanel("CustomizationPanel");
-    RunFor(1);
-    Hand().Tap(*Cell(kBeanie).GetObject().Find("Buy"));
+    LaunchWithCoinsForTheBeanie();
+    BuyTheBeanie();
     RunFrames();
     ASSERT_EQ(Record().CurrencyAmount(), 500);
     Crash();
@@ -124,13 +134,7 @@ TEST_F(SavesJourney, AHatBoughtWithCoinsOutlastsACrashInTheNextFrame) {
 }
 
 TEST_F(SavesJourney, AnItemIsKeptUnlockedAndPaidForBeforeItIsReported) {
-    LaunchKept([](PlayerData& record) {
-        record.SetLevel(5);
-        record.SetIncomeUpgradeLevel(1);
-        record.SetCurrencyAmount(1500);
-        record.SetPlayerTournamentTeam("brazil");
-        record.SetPlayerTournamentTeamSelected(true);
-    });
+    LaunchWithCoinsForTheBeanie();
     CustomizationController::Instance()->ItemUnlocked().Subscribe(this, [this](const progression::ItemUnlockData&) {
         const auto hats = Durable("UnlockedHats");
         const auto coins = Durable("CurrencyAmount");
@@ -139,10 +143,7 @@ TEST_F(SavesJourney, AnItemIsKeptUnlockedAndPaidForBeforeItIsReported) {
             engine::Deserialize<foundation::ObservableList<int>>(std::get<std::string>(*hats)).Contains(kBeanie);
         _keptWhenReported.push_back(fmt::format("owned {}, {} coins", owned, coins ? std::get<float>(*coins) : -1));
     });
-    Tap("MainMenuPanel/Customize");
-    WaitForPanel("CustomizationPanel");
-    RunFor(1);
-    Hand().Tap(*Cell(kBeanie).GetObject().Find("Buy"));
+    BuyTheBeanie();
     ASSERT_EQ(_keptWhenReported.size(), 1);
     EXPECT_EQ(_keptWhenReported[0], "owned true, 500 coins");
 }
