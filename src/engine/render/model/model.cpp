@@ -349,6 +349,15 @@ void Model::Add(const PartLook& look, const PlacedShape& shape) {
     _cells.push_back(cell);
 }
 
+void Model::Trim() {
+    // A model is kept for as long as the game runs, and the crowd's parts hold thousands of shapes.
+    _parts.shrink_to_fit();
+    _cells.shrink_to_fit();
+    for (ModelPart& part : _parts) {
+        part.Trim();
+    }
+}
+
 Bounds Model::Extent() const {
     Bounds extent = _parts.empty() ? Bounds{} : _parts.front().Extent();
     for (const ModelPart& part : _parts) {
