@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 #include <limits>
-#include <tuple>
+#include <numeric>
 
 #include "engine/core/state.h"
 #include "engine/render/model/kit_shape.h"
@@ -85,8 +85,8 @@ struct CopyRange {
 /// Whether the triangles close a solid with no dent: each edge is met once each way, by position, since the
 /// corners of a crease are separate vertices, and at each edge the far corner of either triangle lies below the
 /// plane of the other. Every shape of the kit is one surface, so a surface that bends outward at every edge is convex.
-/// Each level of detail of each part asks this of its shapes, so the edges are sorted in one array rather than kept
-/// in a tree: a tree's nodes took most of the time of building a level.
+/// Each level of detail of each part asks this of its shapes, so the edges are numbered and sorted in one array rather
+/// than kept in a tree: a tree's nodes took most of the time of building a level.
 bool IsConvexSolid(const Geometry& geometry) {
     if (geometry.indices.empty()) {
         return false;
@@ -102,21 +102,26 @@ bool IsConvexSolid(const Geometry& geometry) {
         const glm::ivec3 at(glm::round(vertex.position / step));
         corners.push_back({at.x, at.y, at.z});
     }
+    // Vertices at the same corner get the same number, so that an edge is one key of 64 bits.
+    std::vector<uint32_t> byCorner(corners.size());
+    std::iota(byCorner.begin(), byCorner.end(), 0);
+    std::ranges::sort(byCorner, std::less{}, [&](uint32_t vertex) { return corners[vertex]; });
+    std::vector<uint64_t> cornerOf(corners.size());
+    for (size_t at = 0, number = 0; at < byCorner.size(); ++at) {
+        number += at > 0 && corners[byCorner[at]] != corners[byCorner[at - 1]] ? 1 : 0;
+        cornerOf[byCorner[at]] = number;
+    }
+    const auto edge = [&](uint32_t from, uint32_t to) { return cornerOf[from] << 32 | cornerOf[to]; };
     // Each edge, from one corner to the next, with the corner of its triangle that it leaves out.
-    struct Edge {
-        Corner from;
-        Corner to;
-        uint32_t far;
-    };
-    const auto ends = [](const Edge& edge) { return std::tie(edge.from, edge.to); };
-    std::vector<Edge> edges;
+    std::vector<std::pair<uint64_t, uint32_t>> edges;
     edges.reserve(geometry.indices.size());
     for (size_t i = 0; i < geometry.indices.size(); i += 3) {
         for (size_t corner = 0; corner < 3; ++corner) {
-            edges.push_back({corners[geometry.indices[i + corner]], corners[geometry.indices[i + (corner + 1) % 3]],
-                             geometry.indices[i + (corner + 2) % 3]});
+            edges.emplace_back(edge(geometry.indices[i + corner], geometry.indices[i + (corner + 1) % 3]),
+                               geometry.indices[i + (corner + 2) % 3]);
         }
     }
+    const auto ends = &std::pair<uint64_t, uint32_t>::first;
     std::ranges::sort(edges, std::less{}, ends);
     if (std::ranges::adjacent_find(edges, std::equal_to{}, ends) != edges.end()) {
         return false;
@@ -130,11 +135,10 @@ bool IsConvexSolid(const Geometry& geometry) {
         }
         const Vec3 out = Normalized(cross);
         for (size_t corner = 0; corner < 3; ++corner) {
-            const auto across =
-                std::tie(corners[geometry.indices[i + (corner + 1) % 3]], corners[geometry.indices[i + corner]]);
+            const uint64_t across = edge(geometry.indices[i + (corner + 1) % 3], geometry.indices[i + corner]);
             const auto found = std::ranges::lower_bound(edges, across, std::less{}, ends);
-            if (found == edges.end() || ends(*found) != across ||
-                glm::dot(geometry.vertices[found->far].position - a, out) > slack) {
+            if (found == edges.end() || found->first != across ||
+                glm::dot(geometry.vertices[found->second].position - a, out) > slack) {
                 return false;
             }
         }
