@@ -85,12 +85,23 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
     beforeOverlay();
     _retired.clear();
     const ColorTarget& overlay = Overlay();
-    overlay.Whole().Bind();
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawInterface(frame, overlay.Whole());
-    return {
-        .picture = scene.texture, .smoothed = scene.smoothed, .overlay = overlay.Texture(), .size = main.eye.Pixels()};
+    const Surface whole = overlay.Whole();
+    // Only the rows that the interface draws into are read.
+    const OverlayRows rows = InterfaceRows(frame.lists, Screen::Size(), whole.size);
+    whole.Bind();
+    if (!rows.Empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, rows.from, whole.size.x, rows.to - rows.from);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    DrawInterface(frame, whole);
+    return {.picture = scene.texture,
+            .smoothed = scene.smoothed,
+            .overlay = rows.Empty() ? 0 : overlay.Texture(),
+            .rows = rows,
+            .size = main.eye.Pixels()};
 }
 
 engine::Picture Graphics::Capture(const engine::Frame& frame) {
