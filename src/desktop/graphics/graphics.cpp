@@ -86,17 +86,12 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
     _retired.clear();
     const ColorTarget& overlay = Overlay();
     const Surface whole = overlay.Whole();
-    // Only the rows that the interface draws into are read.
-    const OverlayRows rows = InterfaceRows(frame.lists, Screen::Size(), whole.size);
     whole.Bind();
-    if (!rows.Empty()) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, rows.from, whole.size.x, rows.to - rows.from);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
+    // Cleared whole, which costs the renderer less than a part; only the rows that the interface draws into are read.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
     DrawInterface(frame, whole);
+    const OverlayRows rows = InterfaceRows(frame.lists, Screen::Size(), whole.size);
     return {.picture = scene.texture,
             .smoothed = scene.smoothed,
             .overlay = rows.Empty() ? 0 : overlay.Texture(),
