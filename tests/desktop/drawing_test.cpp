@@ -106,6 +106,34 @@ TEST_F(DrawingTest, SlicesKeepTheirBorderAndMasksAndClipsCut) {
     }
 }
 
+TEST_F(DrawingTest, TheInterfaceShowsOverTheSceneWhereItDrawsThisFrameAndNowhereElse) {
+    Load("{position: [0, 0, -5], components: {Camera: {background: black}}}");
+    const float height = Screen::Size().y;
+    const auto withBar = [&](float bottom, float top) {
+        Frame frame = Frame::Collect();
+        frame.lists.emplace_back().AddQuad(nullptr, {{10, bottom}, {90, top}}, kGreen);
+        return frame;
+    };
+    // A bar near the top, then one near the bottom, then one running off the screen, then none: what an earlier frame
+    // drew never shows, and the rows at each edge of a bar show it.
+    const Frame high = withBar(height * 0.8F, height * 0.9F);
+    EXPECT_THAT(Pixel(high, {50, height * 0.9F - 0.5F}), Looks(kGreen));
+    EXPECT_THAT(Pixel(high, {50, height * 0.8F + 0.5F}), Looks(kGreen));
+    EXPECT_THAT(Pixel(high, {50, height * 0.5F}), Looks(kBlack));
+    const Frame low = withBar(height * 0.1F, height * 0.2F);
+    for (const auto& [point, color] : std::vector<std::pair<Vec2, Color>>{{{50, height * 0.85F}, kBlack},
+                                                                          {{50, height * 0.2F - 0.5F}, kGreen},
+                                                                          {{50, height * 0.1F + 0.5F}, kGreen},
+                                                                          {{5, height * 0.15F}, kBlack}}) {
+        EXPECT_THAT(Pixel(low, point), Looks(color)) << point.y;
+    }
+    const Frame across = withBar(-height, height * 0.5F);
+    EXPECT_THAT(Pixel(across, {50, 0.5F}), Looks(kGreen));
+    EXPECT_THAT(Pixel(across, {50, height * 0.15F}), Looks(kGreen));
+    EXPECT_THAT(Pixel(across, {50, height * 0.85F}), Looks(kBlack));
+    EXPECT_THAT(Pixel(Frame::Collect(), {50, height * 0.15F}), Looks(kBlack));
+}
+
 TEST_F(DrawingTest, AnEditedTextureIsDrawnAnew) {
     const Sprite sprite = FramedSprite();
     Frame frame{.lists = {{}}};
