@@ -252,6 +252,50 @@ TEST_F(DrawingTest, APictureOnlyPortraitsDrewIsLetGoWhenTheNextPortraitReadsOneA
     EXPECT_EQ(reads(), before);
 }
 
+TEST_F(DrawingTest, APortraitLongUnshownIsLetGoAndDrawnAgainWhenNextShown) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "unshown_portrait";
+    std::filesystem::create_directories(root / "pictures");
+    Assets::AddRoot(root);
+    Picture shirt = Picture::Blank(4, 4);
+    for (size_t at = 0; at < shirt.pixels.size(); at += 4) {
+        shirt.pixels[at] = shirt.pixels[at + 3] = 255;
+    }
+    shirt.WritePng(root / "pictures" / "unshown_red.png");
+    Assets::AddText("unshown_shirt.yaml",
+                    "{materials: {main: {glow: 1, texture: unshown_red}}, shapes: [{shape: box, size: 2}]}");
+    const SpritePtr portrait =
+        Field{&Assets::Data(MakeTemplate("{model: unshown_shirt, yaw: 0}").Name())}.As<SpritePtr>();
+    Frame shown{.lists = {{}}};
+    shown.lists[0].AddQuad(portrait->texture.get(), {{0, 0}, {100, 100}}, kWhite);
+    const auto drawn = [&] { return _graphics.Counted().uploads.textures; };
+
+    EXPECT_THAT(Pixel(shown, {50, 50}), Looks(kRed));
+    const int64_t before = drawn();
+    for (uint64_t frame = 0; frame <= Resources::kIdleFrames; ++frame) {
+        Capture(Frame{});
+    }
+    // Its picture and the shirt's are made again, and show what they showed.
+    EXPECT_THAT(Pixel(shown, {50, 50}), Looks(kRed));
+    EXPECT_EQ(drawn(), before + 2);
+}
+
+TEST(PackedNormalTest, EachCoordinateReadsBackWithinATenBitStepAndLeavesTheOthersAlone) {
+    // As the device reads a normalized signed ten-bit value.
+    const auto read = [](uint32_t packed, int axis) {
+        auto value = static_cast<int32_t>((packed >> (10 * axis)) & 0x3FFU);
+        value -= (value & 0x200) != 0 ? 0x400 : 0;
+        return std::max(static_cast<float>(value) / 511, -1.0F);
+    };
+    for (const Vec3& normal : {Vec3(0, 1, 0), Vec3(-1, 0, 0), Vec3(0, 0, -1), Vec3(1, -1, 1),
+                               glm::normalize(Vec3(-0.2F, 0.9F, -0.001F)), Vec3(1.5F, -2, 0)}) {
+        const uint32_t packed = PackedNormal(normal);
+        EXPECT_EQ(packed >> 30, 0U);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(read(packed, axis), std::clamp(normal[axis], -1.0F, 1.0F), 0.5F / 511) << axis;
+        }
+    }
+}
+
 TEST_F(DrawingTest, TheCopiesOfWhatIsGoneAreFreedAndTheOthersKept) {
     Resources resources;
     std::vector<std::unique_ptr<Texture>> textures;

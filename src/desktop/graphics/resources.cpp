@@ -12,37 +12,45 @@ namespace {
 
 using engine::Picture;
 
-/// A mesh's vertex as the device keeps it, in 36 bytes where a MeshVertex takes 56, since a match's meshes take
-/// megabytes of the renderer's memory: the normal in sixteen bits a coordinate, the colour in eight bits a channel,
-/// as the picture has it, and the hop, a height and a phase, as half floats. Colours run from 0 to 1. Against floats,
-/// the tour's pictures differ by a level of a channel here and there, and a jumping fan's edge by a pixel.
+/// A mesh's vertex as the device keeps it, in 28 bytes where a MeshVertex takes 56, since a match's meshes take
+/// megabytes of the renderer's memory: the normal in ten bits a coordinate, the colour in eight bits a channel, as the
+/// picture has it, and the place in the picture and the hop, a height and a phase, as half floats. Colours run from 0
+/// to 1.
 struct DeviceVertex {
     engine::Vec3 position;
-    std::array<int16_t, 4> normal;
-    engine::Vec2 uv;
+    uint32_t normal;
+    std::array<_Float16, 2> uv;
     std::array<uint8_t, 4> color;
     std::array<_Float16, 2> hop;
 };
-static_assert(sizeof(DeviceVertex) == 36);
-
-int16_t SignedShort(float value) {
-    return static_cast<int16_t>(std::lround(std::clamp(value, -1.0F, 1.0F) * 32767));
-}
+static_assert(sizeof(DeviceVertex) == 28);
 
 uint8_t UnsignedByte(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255));
 }
 
+} // namespace
+
+uint32_t PackedNormal(const engine::Vec3& normal) {
+    uint32_t packed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto value = static_cast<int32_t>(std::lround(std::clamp(normal[axis], -1.0F, 1.0F) * 511));
+        packed |= (static_cast<uint32_t>(value) & 0x3FFU) << (10U * static_cast<uint32_t>(axis));
+    }
+    return packed;
+}
+
+namespace {
+
 std::vector<DeviceVertex> ForDevice(std::span<const engine::MeshVertex> vertices) {
     std::vector<DeviceVertex> packed;
     packed.reserve(vertices.size());
     for (const engine::MeshVertex& vertex : vertices) {
-        const engine::Vec3& normal = vertex.normal;
         const engine::Color& color = vertex.color;
         packed.push_back(
             {.position = vertex.position,
-             .normal = {SignedShort(normal.x), SignedShort(normal.y), SignedShort(normal.z), 0},
-             .uv = vertex.uv,
+             .normal = PackedNormal(vertex.normal),
+             .uv = {static_cast<_Float16>(vertex.uv.x), static_cast<_Float16>(vertex.uv.y)},
              .color = {UnsignedByte(color.r), UnsignedByte(color.g), UnsignedByte(color.b), UnsignedByte(color.a)},
              .hop = {static_cast<_Float16>(vertex.hop.x), static_cast<_Float16>(vertex.hop.y)}});
     }
@@ -57,6 +65,8 @@ size_t SizeOf(GLenum type) {
         case GL_SHORT:
         case GL_UNSIGNED_SHORT:
         case GL_HALF_FLOAT: return 2;
+        // Four values in one word.
+        case GL_INT_2_10_10_10_REV: return 1;
         default: return 4;
     }
 }
@@ -265,7 +275,8 @@ GLuint Resources::NameOf(const engine::Texture& texture) {
             glBindTexture(GL_TEXTURE_2D, *copy);
             Upload(texture);
         },
-        !texture.File().empty(), static_cast<int64_t>(texture.Width()) * texture.Height(), _drawingPortrait);
+        !texture.File().empty() || texture.Subject() != nullptr,
+        static_cast<int64_t>(texture.Width()) * texture.Height(), _drawingPortrait);
 }
 
 void Resources::MakeMipmaps(const engine::Texture& texture) {

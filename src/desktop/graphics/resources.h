@@ -70,8 +70,8 @@ public:
     GLuint NameOf(const engine::ComputeBuffer& buffer);
     void Apply(const engine::ShaderInputs& inputs, Program& program);
 
-    /// Frees the copies of what is gone, and of pictures read from files that no frame has drawn for a while. Call it
-    /// once a frame.
+    /// Frees the copies of what is gone, and of pictures read from files or drawn from portraits that no frame has
+    /// drawn for a while. Call it once a frame.
     void Sweep();
 
     /// How many times a copy has been made or brought up to date, since the start; for the bench.
@@ -84,13 +84,14 @@ public:
 
     /// Frames for which a picture read from a file may go undrawn before its copy is freed. It is read again when next
     /// drawn. Every picture that a catalogue names is kept alive by it, and would otherwise keep its copy too, once
-    /// drawn: a session that saw every jersey would hold them all.
+    /// drawn: a session that saw every jersey would hold them all. A portrait's picture goes the same way, and is
+    /// drawn again when it is next shown: the screens that showed it, such as the lineup, outlive it.
     static constexpr uint64_t kIdleFrames = 1800;
     /// Frames for which such a picture may go undrawn once another one as large or smaller is read: a new picture
     /// stalls its frame anyway, and takes the memory of the ones that the screens before drew, such as the last
     /// opponent's jersey. Smaller ones, such as icons, are kept, since they cost little and come back often.
     static constexpr uint64_t kIdleFramesBeforeNew = 300;
-    /// Frames after which a picture read from a file that no frame drew is off screen.
+    /// Frames after which a picture read from a file or drawn from a portrait that no frame drew is off screen.
     static constexpr uint64_t kOffScreenFrames = 60;
     /// The pixels that the pictures off screen may keep together, about 5 MiB with their mipmaps. Beyond that, the
     /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop and the team
@@ -219,7 +220,8 @@ private:
 
     struct MeshCopy {
         /// As DeviceVertex lays them out.
-        TriangleBuffer triangles{{3}, {4, GL_SHORT, true}, {2}, {4, GL_UNSIGNED_BYTE, true}, {2, GL_HALF_FLOAT}};
+        TriangleBuffer triangles{
+            {3}, {4, GL_INT_2_10_10_10_REV, true}, {2, GL_HALF_FLOAT}, {4, GL_UNSIGNED_BYTE, true}, {2, GL_HALF_FLOAT}};
     };
 
     Copies<MeshCopy> _meshes;
@@ -227,6 +229,9 @@ private:
     Copies<GlBuffer> _buffers;
     bool _drawingPortrait = false;
 };
+
+/// A normal as the device reads it, in ten bits a coordinate: x in the lowest, then y and z.
+uint32_t PackedNormal(const engine::Vec3& normal);
 
 /// Makes the bound texture an empty one that can be drawn into.
 void AllocateDrawnTexture(const glm::ivec2& size);
