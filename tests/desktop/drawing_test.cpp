@@ -279,6 +279,65 @@ TEST_F(DrawingTest, APortraitLongUnshownIsLetGoAndDrawnAgainWhenNextShown) {
     EXPECT_EQ(drawn(), before + 2);
 }
 
+TEST_F(DrawingTest, APictureDrawnAtHalfItsSizeIsCopiedWithoutItsLargestMipmapAndReadWholeOnceDrawnLarger) {
+    // Columns one texel wide, black and white: at its own size each pixel shows one, below it they blur to grey.
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "columns.png";
+    Picture columns = Picture::Blank(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::fill_n(columns.Row(y) + 4 * x, x % 2 == 0 ? 3 : 0, uint8_t{255});
+            columns.Row(y)[4 * x + 3] = 255;
+        }
+    }
+    columns.WritePng(file);
+    const Texture texture(file);
+    const auto drawnAt = [&](float size) {
+        Frame frame{.lists = {{}}};
+        frame.lists[0].AddQuad(&texture, {{0, 0}, {size, size}}, kWhite);
+        return std::pair(Pixel(frame, {0.5F, 0.5F}), Pixel(frame, {1.5F, 0.5F}));
+    };
+    const auto reads = [&] { return _graphics.Counted().uploads.textures; };
+    // The white picture that stands for none is read first.
+    Frame plain{.lists = {{}}};
+    plain.lists[0].AddQuad(nullptr, {{0, 0}, {4, 4}}, kWhite);
+    Capture(plain);
+
+    const int64_t before = reads();
+    EXPECT_THAT(drawnAt(4).first, Looks(kWhite * 0.5F));
+    EXPECT_EQ(reads(), before + 1);
+    const auto [white, black] = drawnAt(8);
+    EXPECT_THAT(white, Looks(kWhite));
+    EXPECT_THAT(black, Looks(kBlack));
+    EXPECT_EQ(reads(), before + 2);
+    // Kept whole from then on.
+    drawnAt(4);
+    EXPECT_EQ(reads(), before + 2);
+
+    Resources resources;
+    const auto width = [&](float texelsPerPixel) {
+        glBindTexture(GL_TEXTURE_2D, resources.NameOf(texture, texelsPerPixel));
+        GLint width = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        return width;
+    };
+    const Texture made(columns);
+    glBindTexture(GL_TEXTURE_2D, resources.NameOf(made, 2));
+    GLint madeWidth = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &madeWidth);
+    // Nothing could read that one again.
+    EXPECT_EQ(madeWidth, 8);
+    EXPECT_EQ(width(Resources::kHalvedFrom), 4);
+    EXPECT_EQ(width(4), 4);
+    EXPECT_EQ(width(Resources::kHalvedFrom - 0.01F), 8);
+    EXPECT_EQ(width(4), 8);
+    // Nor halved when it is read again, once let go.
+    for (uint64_t frame = 0; frame <= Resources::kIdleFrames; ++frame) {
+        resources.Sweep();
+    }
+    EXPECT_FALSE(resources.Has(texture));
+    EXPECT_EQ(width(4), 8);
+}
+
 TEST(PackedNormalTest, EachCoordinateReadsBackWithinATenBitStepAndLeavesTheOthersAlone) {
     // As the device reads a normalized signed ten-bit value.
     const auto read = [](uint32_t packed, int axis) {

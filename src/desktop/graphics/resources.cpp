@@ -146,16 +146,18 @@ Picture NextLevel(const Picture& picture) {
 
 /// The mipmaps are made here rather than by the device: a software device makes them by drawing, and compiles a
 /// shader for each new kind of size that it meets, which stalls the frame that first shows such a picture.
-void UploadColors(Picture picture) {
+void UploadColors(Picture picture, bool halved = false) {
     // Otherwise the colour of clear pixels would bleed into the edges when the picture is filtered.
     for (size_t at = 0; at < picture.pixels.size(); at += 4) {
         for (size_t channel = at; channel < at + 3; ++channel) {
             picture.pixels[channel] = (picture.pixels[channel] * picture.pixels[at + 3] + 127) / 255;
         }
     }
-    for (GLint level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     picture.pixels.data());
+    for (GLint level = halved && (picture.width > 1 || picture.height > 1) ? -1 : 0;; ++level) {
+        if (level >= 0) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         picture.pixels.data());
+        }
         if (picture.width == 1 && picture.height == 1) {
             break;
         }
@@ -164,10 +166,10 @@ void UploadColors(Picture picture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
-void Upload(const engine::Texture& texture) {
+void Upload(const engine::Texture& texture, bool halved) {
     const Picture& picture = texture.Pixels();
     if (!texture.File().empty()) {
-        UploadColors(Picture::ReadPng(texture.File()));
+        UploadColors(Picture::ReadPng(texture.File()), halved);
     } else if (picture.pixels.empty()) {
         AllocateDrawnTexture({picture.width, picture.height});
     } else if (picture.format == engine::PixelFormat::Gray) {
@@ -261,22 +263,37 @@ void Resources::Draw(const engine::Mesh& mesh, std::span<const engine::IndexRang
     }
 }
 
-void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit) {
+void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit, float texelsPerPixel) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, NameOf(texture));
+    glBindTexture(GL_TEXTURE_2D, NameOf(texture, texelsPerPixel));
     SetWrap(wrap);
     glActiveTexture(GL_TEXTURE0);
 }
 
-GLuint Resources::NameOf(const engine::Texture& texture) {
-    return *_textures.Of(
-        texture,
-        [&](const GlTexture& copy) {
-            glBindTexture(GL_TEXTURE_2D, *copy);
-            Upload(texture);
-        },
-        !texture.File().empty() || texture.Subject() != nullptr,
-        static_cast<int64_t>(texture.Width()) * texture.Height(), _drawingPortrait);
+GLuint Resources::NameOf(const engine::Texture& texture, float texelsPerPixel) {
+    // Once a picture has been drawn larger, a copy of it is made whole: an interface that grows its pictures as they
+    // come on screen would otherwise have them read twice each time.
+    const auto large = _drawnLarge.find(texture.Key());
+    const bool drawnLarge = large != _drawnLarge.end() && !large->second.expired();
+    const bool halved = !texture.File().empty() && texelsPerPixel >= kHalvedFrom && !drawnLarge;
+    return *_textures
+                .Of(
+                    texture,
+                    [&](TextureCopy& copy) {
+                        glBindTexture(GL_TEXTURE_2D, *copy.texture);
+                        Upload(texture, halved);
+                        copy.halved = halved;
+                    },
+                    !texture.File().empty() || texture.Subject() != nullptr,
+                    static_cast<int64_t>(texture.Width()) * texture.Height(), _drawingPortrait,
+                    [&](const TextureCopy& copy) {
+                        if (!copy.halved || halved) {
+                            return false;
+                        }
+                        _drawnLarge.insert_or_assign(texture.Key(), texture.Identity());
+                        return true;
+                    })
+                .texture;
 }
 
 void Resources::MakeMipmaps(const engine::Texture& texture) {
