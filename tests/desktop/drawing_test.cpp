@@ -143,6 +143,24 @@ TEST_F(DrawingTest, AnEditedTextureIsDrawnAnew) {
     EXPECT_THAT(Pixel(frame, {40, 50}), Looks(kWhite));
 }
 
+TEST_F(DrawingTest, DrawingAPictureTellsWhetherItIsOpaque) {
+    const Sprite framed = FramedSprite();
+    Picture solid = Picture::Blank(4, 4);
+    std::ranges::fill(solid.pixels, 255);
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "solid.png";
+    solid.WritePng(file);
+    const Texture read(file);
+    const Texture made(solid);
+    Frame frame{.lists = {{}}};
+    for (const Texture* texture : std::initializer_list<const Texture*>{framed.texture.get(), &read, &made}) {
+        frame.lists[0].AddQuad(texture, {{0, 0}, {20, 20}}, kWhite);
+    }
+    Capture(frame);
+    EXPECT_FALSE(framed.texture->Opaque());
+    EXPECT_TRUE(read.Opaque());
+    EXPECT_TRUE(made.Opaque());
+}
+
 TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenNextDrawn) {
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "idle.png";
     FramedSprite().texture->Pixels().WritePng(file);

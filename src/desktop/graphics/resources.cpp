@@ -145,10 +145,13 @@ Picture NextLevel(const Picture& picture) {
 }
 
 /// The mipmaps are made here rather than by the device: a software device makes them by drawing, and compiles a
-/// shader for each new kind of size that it meets, which stalls the frame that first shows such a picture.
-void UploadColors(Picture picture, bool halved = false) {
+/// shader for each new kind of size that it meets, which stalls the frame that first shows such a picture. Says
+/// whether every pixel is opaque.
+bool UploadColors(Picture picture, bool halved = false) {
+    bool opaque = true;
     // Otherwise the colour of clear pixels would bleed into the edges when the picture is filtered.
     for (size_t at = 0; at < picture.pixels.size(); at += 4) {
+        opaque = opaque && picture.pixels[at + 3] == 255;
         for (size_t channel = at; channel < at + 3; ++channel) {
             picture.pixels[channel] = (picture.pixels[channel] * picture.pixels[at + 3] + 127) / 255;
         }
@@ -164,19 +167,22 @@ void UploadColors(Picture picture, bool halved = false) {
         picture = NextLevel(picture);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    return opaque;
 }
 
 void Upload(const engine::Texture& texture, bool halved) {
     const Picture& picture = texture.Pixels();
+    bool opaque = false;
     if (!texture.File().empty()) {
-        UploadColors(Picture::ReadPng(texture.File()), halved);
+        opaque = UploadColors(Picture::ReadPng(texture.File()), halved);
     } else if (picture.pixels.empty()) {
         AllocateDrawnTexture({picture.width, picture.height});
     } else if (picture.format == engine::PixelFormat::Gray) {
         UploadGray(picture);
     } else {
-        UploadColors(picture);
+        opaque = UploadColors(picture);
     }
+    texture.SetOpaque(opaque);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <array>
+
+#include "engine/render/texture.h"
 
 namespace quendrix::engine {
 namespace {
@@ -57,6 +60,24 @@ void DrawList::AddCorners(const Texture* texture, const Rect& rect, const Rect& 
                                              {{rect.max.x, rect.min.y}, uv.max, color, edge},
                                              {rect.min, {uv.min.x, uv.max.y}, color, edge}}};
     AddTriangles(texture, corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3});
+    const Cut& cut = _cuts.back();
+    if (color.a < 1 || (texture != nullptr && !texture->Opaque()) || cut.clip || cut.mask) {
+        return;
+    }
+    // Upright in the list's space: the corners from the top left, clockwise.
+    const std::span<const DrawVertex> added(_vertices.end() - 4, _vertices.end());
+    const auto same = [&](size_t one, size_t other, int axis) {
+        return added[one].position[axis] == added[other].position[axis];
+    };
+    if (same(0, 3, 0) && same(1, 2, 0) && same(0, 1, 1) && same(2, 3, 1)) {
+        _opaque.push_back(
+            {glm::min(added[0].position, added[2].position), glm::max(added[0].position, added[2].position)});
+    }
+}
+
+bool DrawList::Hides(const Rect& area) const {
+    return std::ranges::any_of(_opaque,
+                               [&](const Rect& rect) { return rect.Contains(area.min) && rect.Contains(area.max); });
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const DrawVertex> vertices,

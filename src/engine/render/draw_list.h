@@ -88,6 +88,9 @@ public:
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<DrawBatch>& Batches() const { return _batches; }
+    /// Whether one quad hides all of `area`, in the list's space: upright, of an opaque colour and of a texture known
+    /// to be opaque, if any, and cut by no clip or mask.
+    bool Hides(const Rect& area) const;
 
 private:
     struct Cut {
@@ -104,6 +107,8 @@ private:
     std::vector<DrawVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<DrawBatch> _batches;
+    /// The rectangles of the quads that hide what lies behind them.
+    std::vector<Rect> _opaque;
 };
 
 } // namespace quendrix::engine

@@ -1,5 +1,7 @@
 #include "engine/render/frame.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -43,10 +45,14 @@ Frame Frame::Collect() {
             frame.views.push_back(Look(*camera, drawables));
         }
     }
-    if (const Camera* main = Camera::Main()) {
+    DrawCanvases(frame.lists);
+    // A screen that covers the scene with an opaque picture, such as the result after a match, leaves it undrawn.
+    const Rect pixelCentres{Vec2(0.5F), Screen::Size() - 0.5F};
+    const bool hidden =
+        std::ranges::any_of(frame.lists, [&](const DrawList& list) { return !list.world && list.Hides(pixelCentres); });
+    if (const Camera* main = Camera::Main(); main != nullptr && !hidden) {
         frame.views.push_back(Look(*main, drawables));
     }
-    DrawCanvases(frame.lists);
     return frame;
 }
 

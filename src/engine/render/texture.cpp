@@ -50,6 +50,7 @@ Texture::Texture(std::shared_ptr<const Portrait> portrait)
 
 Picture& Texture::Edit() {
     MarkChanged();
+    _opaque = false;
     return _picture;
 }
 

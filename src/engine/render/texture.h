@@ -40,10 +40,16 @@ public:
     /// Null unless the texture was made from a portrait.
     const Portrait* Subject() const { return _portrait.get(); }
 
+    /// Whether every pixel is known to be opaque, so that what the picture covers need not be drawn. The device that
+    /// reads the pixels says so once it has them; an edit forgets it until then.
+    bool Opaque() const { return _opaque; }
+    void SetOpaque(bool opaque) const { _opaque = opaque; }
+
 private:
     Picture _picture;
     std::filesystem::path _file;
     std::shared_ptr<const Portrait> _portrait;
+    mutable bool _opaque = false;
 };
 
 /// By the picture's name.

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace quendrix::engine {
@@ -104,6 +105,48 @@ TEST_F(FrameTest, APieceThatCheersIntoThePictureIsSent) {
     };
     EXPECT_EQ(sent("0"), 1U);
     EXPECT_EQ(sent("3"), 0U);
+}
+
+TEST_F(FrameTest, AScreenThatAnOpaquePictureCoversLeavesTheSceneUndrawn) {
+    struct Case {
+        std::string cover;
+        bool hides;
+    };
+    const std::vector<Case> cases{
+        {"{rect: {anchor: stretch}, Image: {}}", true},
+        {"{rect: {size: [2000, 2000]}, Image: {}}", true},
+        {"{rect: {anchor: stretch}, Image: {alpha: 0.99}}", false},
+        {"{rect: {anchor: stretch}, Image: {}, CanvasGroup: {alpha: 0.99}}", false},
+        {"{rect: {anchor: stretch, position: [4, 0]}, Image: {}}", false},
+        {"{rect: {size: [2400, 2400]}, rotation: [0, 0, 5], Image: {}}", false},
+        {"{rect: {anchor: stretch}, Mask: {}, children: [{rect: {anchor: stretch}, Image: {}}]}", false},
+    };
+    for (const Case& test : cases) {
+        Object& screen = Load("{name: Screen, components: {Canvas: {}}, children: [" + test.cover + "]}");
+        const Frame frame = Frame::Collect();
+        EXPECT_EQ(frame.views.empty(), test.hides) << test.cover;
+        EXPECT_FALSE(frame.lists.empty());
+        screen.Destroy();
+        RunFrames();
+        EXPECT_EQ(Frame::Collect().views.size(), 1U);
+    }
+}
+
+TEST_F(FrameTest, OnlyAPictureKnownToBeOpaqueHidesWhatIsBehind) {
+    const Rect screen{{0, 0}, {540, 960}};
+    Texture picture(Picture::Blank(4, 4));
+    DrawList list;
+    list.AddQuad(&picture, screen, kWhite);
+    EXPECT_FALSE(list.Hides(screen));
+
+    picture.SetOpaque(true);
+    DrawList opaque;
+    opaque.AddQuad(&picture, {{-1, -1}, {541, 961}}, kWhite);
+    EXPECT_TRUE(opaque.Hides(screen));
+    EXPECT_FALSE(opaque.Hides({{-2, 0}, {540, 960}}));
+
+    picture.Edit();
+    EXPECT_FALSE(picture.Opaque());
 }
 
 TEST_F(FrameTest, ScreenPointsIgnoreTheResolution) {
