@@ -197,6 +197,31 @@ TEST_F(SaveFileTest, NoCommitOfAFrameNorAStartWaitsForTheDisk) {
     EXPECT_THAT(InTheFileAlone(), ElementsAre("a=int32:20"));
 }
 
+TEST(DatabaseTest, AConnectionOpenedWhileAnotherClosesOnAnotherThreadWaitsForIt) {
+    const support::TemporaryDirectory directory;
+    const fs::path file = directory.Path() / "shared.db";
+    // As the game's own connection does, this one keeps the file open throughout.
+    Database kept(file);
+    kept.ExecuteScript("CREATE TABLE t (v INTEGER)");
+    constexpr int kOpenings = 1000;
+    const auto openAndClose = [&file] {
+        int failures = 0;
+        for (int opening = 0; opening < kOpenings; ++opening) {
+            try {
+                Database(file).Query("SELECT count(*) FROM t");
+            } catch (const DatabaseError&) {
+                ++failures;
+            }
+        }
+        return failures;
+    };
+    int otherFailures = 0;
+    std::thread other([&] { otherFailures = openAndClose(); });
+    const int failures = openAndClose();
+    other.join();
+    EXPECT_EQ(failures + otherFailures, 0);
+}
+
 TEST(CheckpointerTest, BeginsTheLogAfreshItselfOnceItPassesItsBound) {
     const support::TemporaryDirectory directory;
     const fs::path file = directory.Path() / "log.db";
