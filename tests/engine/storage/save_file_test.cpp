@@ -346,7 +346,9 @@ TEST_F(SaveFileTest, AWriteFaultIsToldOnceWithItsReasonAndAgainWhenSavingWorks) 
         int told = 0;
         SaveFile::FaultChanged().Subscribe(this, [&] { ++told; });
         Preferences::Plain().Set("a", 1);
-        RunFrames();
+        // On the disk before the fault: a flush still under way could otherwise meet it, and be told at any later
+        // frame.
+        ASSERT_TRUE(SaveFile::CommitAndSync());
         {
             const support::FailingWrites failing(error);
             Preferences::Plain().Set("a", 2);
@@ -370,6 +372,9 @@ TEST_F(SaveFileTest, ADiskThatKeepsFillingUpAndFreeingSpaceIsToldOnceEachWay) {
     int told = 0;
     SaveFile::FaultChanged().Subscribe(this, [&] { ++told; });
     for (int turn = 0; turn < 5; ++turn) {
+        // These frames take no time, while the checkpointing thread takes what it takes: a flush asked for in the turn
+        // before could otherwise meet this turn's full disk, and be told at any later frame.
+        ASSERT_TRUE(SaveFile::CommitAndSync());
         {
             const support::FailingWrites failing(ENOSPC);
             Preferences::Plain().Set("a", turn);
