@@ -254,6 +254,7 @@ MatchResultType MatchController::Result() const {
 
 engine::Routine MatchController::EndRoutine() {
     DragHandler::Instance()->SetActivityTracking(false);
+    _afterMatch.SendResultAhead();
     PlayerData& record = PlayerData::Instance();
     record.SetPlayedMatchCount(record.PlayedMatchCount() + 1);
     record.SetTotalPlayCount(record.TotalPlayCount() + 1);

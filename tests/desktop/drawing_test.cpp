@@ -133,6 +133,18 @@ TEST_F(DrawingTest, DrawingAPictureTellsWhetherItIsOpaque) {
     EXPECT_TRUE(made.Opaque());
 }
 
+TEST_F(DrawingTest, APictureSentAheadIsOnTheDeviceBeforeAnyFrameDrawsIt) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "ahead.png";
+    FramedSprite().texture->Pixels().WritePng(file);
+    const auto read = std::make_shared<const Texture>(file);
+    const Frame frame{.ahead = {read}};
+    const int64_t before = _graphics.Counted().uploads.textures;
+    Capture(frame);
+    EXPECT_EQ(_graphics.Counted().uploads.textures, before + 1);
+    Capture(frame);
+    EXPECT_EQ(_graphics.Counted().uploads.textures, before + 1);
+}
+
 TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenNextDrawn) {
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "idle.png";
     FramedSprite().texture->Pixels().WritePng(file);

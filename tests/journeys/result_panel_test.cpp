@@ -1,4 +1,8 @@
+#include <set>
+
 #include "ads/buttons/rewarded_button_elements.h"
+#include "engine/render/frame.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "match/game_controller.h"
 #include "match/match_controller.h"
@@ -256,6 +260,33 @@ TEST_F(ResultPanel, LeaguePointsShowBesideTheCoinsAndAreWithheldOffline) {
         EXPECT_EQ(IsShown("PointArrow"), !offline);
         Quit();
     }
+}
+
+TEST_F(ResultPanel, ItsLargestPictureIsSentToTheDeviceBeforeItsFirstFrame) {
+    KickOffAtLevelThree(0);
+    Win();
+    std::set<const engine::Texture*> sent;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Panel() == "GameOverPanel") {
+            return true;
+        }
+        for (const auto& texture : engine::Frame::Collect().ahead) {
+            sent.insert(texture.get());
+        }
+        return false;
+    }));
+    std::set<const engine::Texture*> drawn;
+    for (const engine::DrawList& list : engine::Frame::Collect().lists) {
+        for (const engine::DrawBatch& batch : list.Batches()) {
+            if (batch.texture != nullptr && !batch.texture->File().empty()) {
+                drawn.insert(batch.texture);
+            }
+        }
+    }
+    // The backdrop, of the screen's size, takes a frame's share by itself; the others follow as the result shows.
+    const engine::Texture* backdrop = engine::Texture::Find("ui/backdrop").get();
+    EXPECT_TRUE(drawn.contains(backdrop));
+    EXPECT_TRUE(sent.contains(backdrop));
 }
 
 class TapTimingPanel : public ResultPanel {

@@ -114,6 +114,9 @@ void Graphics::Dispatch(const engine::ComputeShader& shader, const std::string& 
 
 void Graphics::Prepare(const engine::Frame& frame) {
     _resources.Sweep();
+    for (const std::shared_ptr<const engine::Texture>& texture : frame.ahead) {
+        _resources.NameOf(*texture);
+    }
     for (auto target = _targets.begin(); target != _targets.end();) {
         if (std::ranges::count(frame.views, target->first, &engine::View::camera) == 0) {
             _retired.push_back(std::move(target->second));

@@ -2,6 +2,8 @@
 
 #include "ads/zan_ad.h"
 #include "ads/zan_ad_controller.h"
+#include "engine/render/frame.h"
+#include "engine/ui/image.h"
 #include "foundation/scheduler/coroutine_controller.h"
 #include "leaderboards/leaderboard_controller.h"
 #include "leaderboards/screens/leaderboard_progress_panel.h"
@@ -29,7 +31,28 @@ constexpr const char* kWaitForInterstitialKey = "WaitForInterstitial";
 constexpr float kInterstitialStartLimit = 5;
 constexpr float kLeagueAnswerLimit = 15;
 
+const char* ResultPanel() {
+    return player::GameConfig::Instance().TapTimingGameOverEnabled ? ContentTypes::TapTimingGameOverPanel
+                                                                   : ContentTypes::GameOverPanel;
+}
+
 } // namespace
+
+void AfterMatch::SendResultAhead() const {
+    const auto panels = navigation::Nav::Panel();
+    if (!panels) {
+        return;
+    }
+    std::vector<std::shared_ptr<const engine::Texture>> pictures;
+    // Those switched off until the result asks for them are left out, such as the badges of the other outcomes.
+    for (const engine::Image* image :
+         panels->GetPanelView(ResultPanel()).GetObject().GetComponentsInChildren<engine::Image>()) {
+        if (image->Sprite()) {
+            pictures.push_back(image->Sprite()->texture);
+        }
+    }
+    engine::Frame::SendAhead(std::move(pictures));
+}
 
 void AfterMatch::NoteQuestProgress() {
     _currentQuestProgresses.clear();
@@ -142,8 +165,7 @@ void AfterMatch::Finish() {
         return;
     }
     const MatchStatistics& statistics = _match.MatchStatistics();
-    const char* panel = player::GameConfig::Instance().TapTimingGameOverEnabled ? ContentTypes::TapTimingGameOverPanel
-                                                                                : ContentTypes::GameOverPanel;
+    const char* panel = ResultPanel();
     const float earnedCoin = statistics.MatchResult == MatchResultType::Win ? _earnedCoin : 0;
     MatchEndPanelController& chain = MatchEndPanelController::Instance();
     chain.Register(std::make_shared<screens::GameOverPanelParams>(panel, statistics, _match.PrevWinCount(),

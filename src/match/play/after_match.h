@@ -21,6 +21,10 @@ public:
 
     /// Notes where the quests stand before the match, for the quest panel to start from.
     void NoteQuestProgress();
+    /// Builds the result screen, if it is not built yet, and has the pictures that it shows sent to the device over
+    /// the frames in which the match winds down: the result's first frame would otherwise read them all, a backdrop
+    /// of the screen's size among them.
+    void SendResultAhead() const;
     void StartInterstitial();
 
 private:
