@@ -106,6 +106,34 @@ TEST_F(DrawingTest, SlicesKeepTheirBorderAndMasksAndClipsCut) {
     }
 }
 
+TEST_F(DrawingTest, TheInterfaceShowsOverTheSceneWhereItDrawsThisFrameAndNowhereElse) {
+    Load("{position: [0, 0, -5], components: {Camera: {background: black}}}");
+    const float height = Screen::Size().y;
+    const auto withBar = [&](float bottom, float top) {
+        Frame frame = Frame::Collect();
+        frame.lists.emplace_back().AddQuad(nullptr, {{10, bottom}, {90, top}}, kGreen);
+        return frame;
+    };
+    // A bar near the top, then one near the bottom, then one running off the screen, then none: what an earlier frame
+    // drew never shows, and the rows at each edge of a bar show it.
+    const Frame high = withBar(height * 0.8F, height * 0.9F);
+    EXPECT_THAT(Pixel(high, {50, height * 0.9F - 0.5F}), Looks(kGreen));
+    EXPECT_THAT(Pixel(high, {50, height * 0.8F + 0.5F}), Looks(kGreen));
+    EXPECT_THAT(Pixel(high, {50, height * 0.5F}), Looks(kBlack));
+    const Frame low = withBar(height * 0.1F, height * 0.2F);
+    for (const auto& [point, color] : std::vector<std::pair<Vec2, Color>>{{{50, height * 0.85F}, kBlack},
+                                                                          {{50, height * 0.2F - 0.5F}, kGreen},
+                                                                          {{50, height * 0.1F + 0.5F}, kGreen},
+                                                                          {{5, height * 0.15F}, kBlack}}) {
+        EXPECT_THAT(Pixel(low, point), Looks(color)) << point.y;
+    }
+    const Frame across = withBar(-height, height * 0.5F);
+    EXPECT_THAT(Pixel(across, {50, 0.5F}), Looks(kGreen));
+    EXPECT_THAT(Pixel(across, {50, height * 0.15F}), Looks(kGreen));
+    EXPECT_THAT(Pixel(across, {50, height * 0.85F}), Looks(kBlack));
+    EXPECT_THAT(Pixel(Frame::Collect(), {50, height * 0.15F}), Looks(kBlack));
+}
+
 TEST_F(DrawingTest, AnEditedTextureIsDrawnAnew) {
     const Sprite sprite = FramedSprite();
     Frame frame{.lists = {{}}};
@@ -280,6 +308,109 @@ TEST_F(DrawingTest, APictureOnlyPortraitsDrewIsLetGoWhenTheNextPortraitReadsOneA
     before = reads();
     show({Texture::Find("green").get(), Texture::Find("red").get()});
     EXPECT_EQ(reads(), before);
+}
+
+TEST_F(DrawingTest, APortraitLongUnshownIsLetGoAndDrawnAgainWhenNextShown) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "unshown_portrait";
+    std::filesystem::create_directories(root / "pictures");
+    Assets::AddRoot(root);
+    Picture shirt = Picture::Blank(4, 4);
+    for (size_t at = 0; at < shirt.pixels.size(); at += 4) {
+        shirt.pixels[at] = shirt.pixels[at + 3] = 255;
+    }
+    shirt.WritePng(root / "pictures" / "unshown_red.png");
+    Assets::AddText("unshown_shirt.yaml",
+                    "{materials: {main: {glow: 1, texture: unshown_red}}, shapes: [{shape: box, size: 2}]}");
+    const SpritePtr portrait =
+        Field{&Assets::Data(MakeTemplate("{model: unshown_shirt, yaw: 0}").Name())}.As<SpritePtr>();
+    Frame shown{.lists = {{}}};
+    shown.lists[0].AddQuad(portrait->texture.get(), {{0, 0}, {100, 100}}, kWhite);
+    const auto drawn = [&] { return _graphics.Counted().uploads.textures; };
+
+    EXPECT_THAT(Pixel(shown, {50, 50}), Looks(kRed));
+    const int64_t before = drawn();
+    for (uint64_t frame = 0; frame <= Resources::kIdleFrames; ++frame) {
+        Capture(Frame{});
+    }
+    // Its picture and the shirt's are made again, and show what they showed.
+    EXPECT_THAT(Pixel(shown, {50, 50}), Looks(kRed));
+    EXPECT_EQ(drawn(), before + 2);
+}
+
+TEST_F(DrawingTest, APictureDrawnAtHalfItsSizeIsCopiedWithoutItsLargestMipmapAndReadWholeOnceDrawnLarger) {
+    // Columns one texel wide, black and white: at its own size each pixel shows one, below it they blur to grey.
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "columns.png";
+    Picture columns = Picture::Blank(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::fill_n(columns.Row(y) + 4 * x, x % 2 == 0 ? 3 : 0, uint8_t{255});
+            columns.Row(y)[4 * x + 3] = 255;
+        }
+    }
+    columns.WritePng(file);
+    const Texture texture(file);
+    const auto drawnAt = [&](float size) {
+        Frame frame{.lists = {{}}};
+        frame.lists[0].AddQuad(&texture, {{0, 0}, {size, size}}, kWhite);
+        return std::pair(Pixel(frame, {0.5F, 0.5F}), Pixel(frame, {1.5F, 0.5F}));
+    };
+    const auto reads = [&] { return _graphics.Counted().uploads.textures; };
+    // The white picture that stands for none is read first.
+    Frame plain{.lists = {{}}};
+    plain.lists[0].AddQuad(nullptr, {{0, 0}, {4, 4}}, kWhite);
+    Capture(plain);
+
+    const int64_t before = reads();
+    EXPECT_THAT(drawnAt(4).first, Looks(kWhite * 0.5F));
+    EXPECT_EQ(reads(), before + 1);
+    const auto [white, black] = drawnAt(8);
+    EXPECT_THAT(white, Looks(kWhite));
+    EXPECT_THAT(black, Looks(kBlack));
+    EXPECT_EQ(reads(), before + 2);
+    // Kept whole from then on.
+    drawnAt(4);
+    EXPECT_EQ(reads(), before + 2);
+
+    Resources resources;
+    const auto width = [&](float texelsPerPixel) {
+        glBindTexture(GL_TEXTURE_2D, resources.NameOf(texture, texelsPerPixel));
+        GLint width = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        return width;
+    };
+    const Texture made(columns);
+    glBindTexture(GL_TEXTURE_2D, resources.NameOf(made, 2));
+    GLint madeWidth = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &madeWidth);
+    // Nothing could read that one again.
+    EXPECT_EQ(madeWidth, 8);
+    EXPECT_EQ(width(Resources::kHalvedFrom), 4);
+    EXPECT_EQ(width(4), 4);
+    EXPECT_EQ(width(Resources::kHalvedFrom - 0.01F), 8);
+    EXPECT_EQ(width(4), 8);
+    // Nor halved when it is read again, once let go.
+    for (uint64_t frame = 0; frame <= Resources::kIdleFrames; ++frame) {
+        resources.Sweep();
+    }
+    EXPECT_FALSE(resources.Has(texture));
+    EXPECT_EQ(width(4), 8);
+}
+
+TEST(PackedNormalTest, EachCoordinateReadsBackWithinATenBitStepAndLeavesTheOthersAlone) {
+    // As the device reads a normalized signed ten-bit value.
+    const auto read = [](uint32_t packed, int axis) {
+        auto value = static_cast<int32_t>((packed >> (10 * axis)) & 0x3FFU);
+        value -= (value & 0x200) != 0 ? 0x400 : 0;
+        return std::max(static_cast<float>(value) / 511, -1.0F);
+    };
+    for (const Vec3& normal : {Vec3(0, 1, 0), Vec3(-1, 0, 0), Vec3(0, 0, -1), Vec3(1, -1, 1),
+                               glm::normalize(Vec3(-0.2F, 0.9F, -0.001F)), Vec3(1.5F, -2, 0)}) {
+        const uint32_t packed = PackedNormal(normal);
+        EXPECT_EQ(packed >> 30, 0U);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(read(packed, axis), std::clamp(normal[axis], -1.0F, 1.0F), 0.5F / 511) << axis;
+        }
+    }
 }
 
 TEST_F(DrawingTest, TheCopiesOfWhatIsGoneAreFreedAndTheOthersKept) {

@@ -1,5 +1,7 @@
 #include "desktop/audio/open_al_output.h"
 
+#include <malloc.h>
+
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/playlist_controller.h"
@@ -57,8 +59,16 @@ protected:
         return left;
     }
 
-private:
+    engine::PlaylistController& Crowd() {
+        return *engine::Template("audio/playlists")
+                    .Instantiate()
+                    .Find("StadiumAmbiance")
+                    ->GetComponent<engine::PlaylistController>();
+    }
+
     std::shared_ptr<OpenAlOutput> _output = OpenAlOutput::OpenLoopback();
+
+private:
     float _lastSample = 0;
 };
 
@@ -100,10 +110,7 @@ TEST_F(OpenAlOutputTest, ALoopGoesOnAndIsMutedPausedAndStoppedWithoutAClick) {
 }
 
 TEST_F(OpenAlOutputTest, TheCrowdComesRoundWithoutAClick) {
-    auto& crowd = *engine::Template("audio/playlists")
-                       .Instantiate()
-                       .Find("StadiumAmbiance")
-                       ->GetComponent<engine::PlaylistController>();
+    auto& crowd = Crowd();
     const double loopSeconds = engine::SoundClip::Load("loops/stadium").Seconds();
     crowd.Play("StadiumAmbiance");
     const std::vector<float> heard = Record(static_cast<int>(std::ceil((loopSeconds + 0.2) * 60)));
@@ -122,6 +129,69 @@ TEST_F(OpenAlOutputTest, TheCrowdComesRoundWithoutAClick) {
     EXPECT_LE(atTheWrap, nearby);
     const auto after = std::ranges::max(heard | std::views::drop(wrap + 8), {}, [](float s) { return std::abs(s); });
     EXPECT_GT(std::abs(after), 0.05F) << "and goes on";
+}
+
+TEST_F(OpenAlOutputTest, TheCrowdIsHeardSampleForSampleAsItsClipAcrossTheSeam) {
+    const engine::SoundClip& clip = engine::SoundClip::Load("loops/stadium");
+    ASSERT_GE(clip.Frames(), OpenAlOutput::kStreamedFrames) << "the crowd is long enough to be streamed";
+    ASSERT_EQ(clip.SampleRate(), OpenAlOutput::kLoopbackRate);
+    const std::vector<std::int16_t> samples = clip.ReadSamples();
+    Crowd().Play("StadiumAmbiance");
+    const std::vector<float> heard = Record(static_cast<int>(std::ceil((clip.Seconds() + 2) * 60)));
+
+    // Once it has faded in, the crowd is its clip's left channel at full volume, frame for frame, and comes round to
+    // its first frame straight after its last. The limiter looks a little ahead, which delays everything alike.
+    const auto worstFrom = [&](std::size_t from, std::size_t to, std::size_t delay) {
+        float worst = 0;
+        for (std::size_t at = from; at < to; ++at) {
+            worst = std::max(worst, std::abs(heard[at] - samples[((at - delay) % clip.Frames()) * 2] / 32768.0F));
+        }
+        return worst;
+    };
+    const std::size_t faded = 2 * OpenAlOutput::kLoopbackRate;
+    const auto delays = std::views::iota(std::size_t{0}, std::size_t{512});
+    const std::size_t delay =
+        *std::ranges::min_element(delays, {}, [&](std::size_t d) { return worstFrom(faded, faded + 4096, d); });
+    EXPECT_LT(worstFrom(faded, heard.size(), delay), 1e-6F) << "delayed by " << delay;
+}
+
+TEST_F(OpenAlOutputTest, ALongSoundIsHeardToItsEndAndOnceOnly) {
+    const engine::SoundClip& clip = engine::SoundClip::Load("interface/countdown_clock");
+    ASSERT_GE(clip.Frames(), OpenAlOutput::kStreamedFrames);
+    const double seconds = clip.Seconds();
+    Audio::Play("Countdown_2");
+    Listen(seconds - 0.6);
+    EXPECT_GT(Listen(0.5).Peak(), 0.1) << "still heard near its end";
+    Listen(0.3);
+    EXPECT_LT(Listen(1).Peak(), kSilence);
+}
+
+TEST_F(OpenAlOutputTest, AStreamedLoopThatRunsDryDuringALongFrameIsHeardAgainAfterIt) {
+    Crowd().Play("StadiumAmbiance");
+    EXPECT_GT(Listen(2).Peak(), 0.05);
+    // Three seconds mixed with no frame of the game to refill the stream.
+    _output->Render(3 * OpenAlOutput::kLoopbackRate);
+    EXPECT_GT(Listen(0.3).Peak(), 0.05);
+}
+
+TEST_F(OpenAlOutputTest, TheCrowdHoldsAFewSmallBuffersAndHandsThemBack) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
+#endif
+    engine::PlaylistController& crowd = Crowd();
+    const auto held = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<std::ptrdiff_t>(heap.uordblks + heap.hblkhd);
+    };
+    const std::ptrdiff_t before = held();
+    for (int i = 0; i < 8; ++i) {
+        crowd.Play("StadiumAmbiance");
+        Listen(0.5);
+        Audio::PausePlaylists();
+        Listen(3);
+    }
+    // The whole clip would be 5.4 MiB, and each voice's stream is a quarter of 1 MiB.
+    EXPECT_LT(held() - before, 1 << 20);
 }
 
 TEST_F(OpenAlOutputTest, SourcesAreHandedBackSoThatALongGameIsStillHeard) {

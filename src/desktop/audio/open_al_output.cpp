@@ -71,7 +71,7 @@ OpenAlOutput::OpenAlOutput(std::unique_ptr<Device> device) : _device(std::move(d
 
 OpenAlOutput::~OpenAlOutput() {
     for (const auto& [id, source] : _sources) {
-        alDeleteSources(1, &source);
+        Release(source);
     }
     for (const auto& [clip, buffer] : _buffers) {
         alDeleteBuffers(1, &buffer);
@@ -82,15 +82,16 @@ OpenAlOutput::~OpenAlOutput() {
 void OpenAlOutput::Present(std::span<const engine::OutputVoice> voices) {
     std::erase_if(_sources, [&](const auto& entry) {
         const bool done =
-            std::ranges::count(voices, entry.first, &engine::OutputVoice::id) == 0 && RunOut(entry.second);
+            std::ranges::count(voices, entry.first, &engine::OutputVoice::id) == 0 && RunOut(entry.second.id);
         if (done) {
-            alDeleteSources(1, &entry.second);
+            Release(entry.second);
         }
         return done;
     });
     for (const engine::OutputVoice& voice : voices) {
         if (const auto known = _sources.find(voice.id); known != _sources.end()) {
-            Place(known->second, voice);
+            Place(known->second.id, voice);
+            Feed(known->second);
         } else {
             Start(voice);
         }
@@ -104,19 +105,35 @@ std::vector<float> OpenAlOutput::Render(int frames) {
 }
 
 void OpenAlOutput::Start(const engine::OutputVoice& voice) {
-    ALuint source = 0;
-    alGenSources(1, &source);
-    if (source == 0) {
+    ALuint id = 0;
+    alGenSources(1, &id);
+    if (id == 0) {
         return;
     }
-    _sources.emplace(voice.id, source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(*voice.clip)));
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
-    alSourcef(source, AL_PITCH, voice.pitch);
-    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(voice.offset));
-    Place(source, voice);
-    alSourcePlay(source);
+    Source& source = _sources.emplace(voice.id, Source{id}).first->second;
+    const engine::SoundClip& clip = *voice.clip;
+    if (clip.Frames() >= kStreamedFrames) {
+        source.stream = std::make_unique<Stream>(Stream{
+            .clip = &clip,
+            .loop = voice.loop,
+            .nextFrame =
+                std::min(static_cast<std::size_t>(std::llround(voice.offset * clip.SampleRate())), clip.Frames() - 1),
+            .buffers = std::vector<unsigned>(kStreamBuffers)});
+        alGenBuffers(kStreamBuffers, source.stream->buffers.data());
+        for (const ALuint buffer : source.stream->buffers) {
+            if (Fill(*source.stream, buffer)) {
+                alSourceQueueBuffers(id, 1, &buffer);
+            }
+        }
+    } else {
+        alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+        alSourcei(id, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+        alSourcef(id, AL_SEC_OFFSET, static_cast<float>(voice.offset));
+    }
+    alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcef(id, AL_PITCH, voice.pitch);
+    Place(id, voice);
+    alSourcePlay(id);
 }
 
 unsigned OpenAlOutput::BufferOf(const engine::SoundClip& clip) {
@@ -128,6 +145,63 @@ unsigned OpenAlOutput::BufferOf(const engine::SoundClip& clip) {
                      static_cast<ALsizei>(std::span(samples).size_bytes()), clip.SampleRate());
     }
     return buffer;
+}
+
+void OpenAlOutput::Feed(const Source& source) {
+    if (!source.stream) {
+        return;
+    }
+    ALint played = 0;
+    alGetSourcei(source.id, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(source.id, 1, &buffer);
+        if (Fill(*source.stream, buffer)) {
+            alSourceQueueBuffers(source.id, 1, &buffer);
+        }
+    }
+    ALint state = AL_STOPPED;
+    ALint queued = 0;
+    alGetSourcei(source.id, AL_SOURCE_STATE, &state);
+    alGetSourcei(source.id, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0) {
+        alSourcePlay(source.id);
+    }
+}
+
+bool OpenAlOutput::Fill(Stream& stream, unsigned buffer) {
+    const engine::SoundClip& clip = *stream.clip;
+    _streamed.resize(static_cast<std::size_t>(kStreamBufferFrames) * clip.Channels());
+    std::size_t frames = 0;
+    while (frames < kStreamBufferFrames) {
+        const std::size_t read =
+            clip.ReadFrames(stream.nextFrame, std::span(_streamed).subspan(frames * clip.Channels()));
+        frames += read;
+        stream.nextFrame += read;
+        if (stream.nextFrame < clip.Frames()) {
+            continue;
+        }
+        if (!stream.loop) {
+            break;
+        }
+        // The clip's first frame follows its last in the same buffer, so the seam is as seamless as in one looping
+        // buffer of the whole clip.
+        stream.nextFrame = 0;
+    }
+    if (frames == 0) {
+        return false;
+    }
+    alBufferData(buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, _streamed.data(),
+                 static_cast<ALsizei>(frames * clip.Channels() * sizeof(std::int16_t)), clip.SampleRate());
+    return true;
+}
+
+void OpenAlOutput::Release(const Source& source) {
+    // A buffer still queued on a source cannot be deleted, so the source goes first.
+    alDeleteSources(1, &source.id);
+    if (source.stream) {
+        alDeleteBuffers(static_cast<ALsizei>(source.stream->buffers.size()), source.stream->buffers.data());
+    }
 }
 
 } // namespace quendrix::desktop

@@ -1,6 +1,8 @@
 #include "desktop/graphics/flat_pass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace quendrix::desktop {
 namespace {
@@ -38,6 +40,30 @@ void SetMask(Program& program, const engine::DrawMask& mask) {
     program.Set("maskMiddle", Inset({0, 0, size}, mask.sprite->border) / Vec4(size, size));
 }
 
+/// The fewest texels of a picture of `size` that a pixel steps over, along any axis, in the triangles of `indices`,
+/// which `toPixels` takes to the surface's pixels; 0 where it cannot be told. The device picks a mipmap by the larger
+/// of the steps along the two axes of the screen, which is at least the largest of the four by which the texel moves.
+float TexelsPerPixel(std::span<const engine::DrawVertex> vertices, std::span<const uint32_t> indices,
+                     const glm::mat2& toPixels, const Vec2& size) {
+    float fewest = std::numeric_limits<float>::infinity();
+    for (size_t at = 0; at + 2 < indices.size(); at += 3) {
+        const engine::DrawVertex& first = vertices[indices[at]];
+        const engine::DrawVertex& second = vertices[indices[at + 1]];
+        const engine::DrawVertex& third = vertices[indices[at + 2]];
+        const glm::mat2 across(toPixels * (second.position - first.position),
+                               toPixels * (third.position - first.position));
+        const float area = glm::determinant(across);
+        if (std::abs(area) < 1e-3F) {
+            continue;
+        }
+        const glm::mat2 texels((second.uv - first.uv) * size, (third.uv - first.uv) * size);
+        const glm::mat2 step = texels * glm::inverse(across);
+        fewest = std::min(fewest, std::max(std::max(std::abs(step[0][0]), std::abs(step[0][1])),
+                                           std::max(std::abs(step[1][0]), std::abs(step[1][1]))));
+    }
+    return std::isfinite(fewest) ? fewest : 0;
+}
+
 /// Any place in a white mask, which is white all over.
 void SetNoMask(Program& program) {
     program.Set("mask", 1);
@@ -57,12 +83,22 @@ void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, co
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _triangles.Fill(std::as_bytes(std::span(list.Vertices())), list.Indices());
+    // Flat on the surface, so that a step across the list is the same number of pixels everywhere.
+    const bool flat = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[3][3] == 1;
+    const glm::mat2 toPixels =
+        glm::mat2(Vec2(toClip[0]) * Vec2(surface.size) / 2.0F, Vec2(toClip[1]) * Vec2(surface.size) / 2.0F);
     for (const engine::DrawBatch& batch : list.Batches()) {
         SetEnabled(GL_SCISSOR_TEST, batch.clip.has_value());
         if (batch.clip) {
             Clip(*batch.clip, toClip, surface);
         }
-        Prepare(batch).Set("toClip", toClip);
+        float texelsPerPixel = 0;
+        if (flat && batch.texture != nullptr && !batch.texture->File().empty()) {
+            texelsPerPixel =
+                TexelsPerPixel(list.Vertices(), std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount),
+                               toPixels, batch.texture->Size());
+        }
+        Prepare(batch, texelsPerPixel).Set("toClip", toClip);
         _triangles.Draw(batch.firstIndex, batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -74,10 +110,10 @@ engine::Picture FlatPass::White() {
     return picture;
 }
 
-Program& FlatPass::Prepare(const engine::DrawBatch& batch) {
+Program& FlatPass::Prepare(const engine::DrawBatch& batch, float texelsPerPixel) {
     // White multiplies the colour, or the mask, by exactly one.
     const engine::Texture& texture = batch.texture != nullptr ? *batch.texture : _white;
-    _resources.Bind(texture, Wrap::Clamp);
+    _resources.Bind(texture, Wrap::Clamp, 0, texelsPerPixel);
     _resources.Bind(batch.mask ? *batch.mask->sprite->texture : _white, Wrap::Clamp, 1);
     Program& program = _programs.Use("flat", {"TEXTURED", "MASKED"});
     const bool glyphs = texture.Pixels().format == engine::PixelFormat::Gray;

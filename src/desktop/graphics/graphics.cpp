@@ -85,12 +85,18 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
     beforeOverlay();
     _retired.clear();
     const ColorTarget& overlay = Overlay();
-    overlay.Whole().Bind();
+    const Surface whole = overlay.Whole();
+    whole.Bind();
+    // Cleared whole, which costs the renderer less than a part; only the rows that the interface draws into are read.
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawInterface(frame, overlay.Whole());
-    return {
-        .picture = scene.texture, .smoothed = scene.smoothed, .overlay = overlay.Texture(), .size = main.eye.Pixels()};
+    DrawInterface(frame, whole);
+    const OverlayRows rows = InterfaceRows(frame.lists, Screen::Size(), whole.size);
+    return {.picture = scene.texture,
+            .smoothed = scene.smoothed,
+            .overlay = rows.Empty() ? 0 : overlay.Texture(),
+            .rows = rows,
+            .size = main.eye.Pixels()};
 }
 
 engine::Picture Graphics::Capture(const engine::Frame& frame) {

@@ -12,37 +12,45 @@ namespace {
 
 using engine::Picture;
 
-/// A mesh's vertex as the device keeps it, in 36 bytes where a MeshVertex takes 56, since a match's meshes take
-/// megabytes of the renderer's memory: the normal in sixteen bits a coordinate, the colour in eight bits a channel,
-/// as the picture has it, and the hop, a height and a phase, as half floats. Colours run from 0 to 1. Against floats,
-/// the tour's pictures differ by a level of a channel here and there, and a jumping fan's edge by a pixel.
+/// A mesh's vertex as the device keeps it, in 28 bytes where a MeshVertex takes 56, since a match's meshes take
+/// megabytes of the renderer's memory: the normal in ten bits a coordinate, the colour in eight bits a channel, as the
+/// picture has it, and the place in the picture and the hop, a height and a phase, as half floats. Colours run from 0
+/// to 1.
 struct DeviceVertex {
     engine::Vec3 position;
-    std::array<int16_t, 4> normal;
-    engine::Vec2 uv;
+    uint32_t normal;
+    std::array<_Float16, 2> uv;
     std::array<uint8_t, 4> color;
     std::array<_Float16, 2> hop;
 };
-static_assert(sizeof(DeviceVertex) == 36);
-
-int16_t SignedShort(float value) {
-    return static_cast<int16_t>(std::lround(std::clamp(value, -1.0F, 1.0F) * 32767));
-}
+static_assert(sizeof(DeviceVertex) == 28);
 
 uint8_t UnsignedByte(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255));
 }
 
+} // namespace
+
+uint32_t PackedNormal(const engine::Vec3& normal) {
+    uint32_t packed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto value = static_cast<int32_t>(std::lround(std::clamp(normal[axis], -1.0F, 1.0F) * 511));
+        packed |= (static_cast<uint32_t>(value) & 0x3FFU) << (10U * static_cast<uint32_t>(axis));
+    }
+    return packed;
+}
+
+namespace {
+
 std::vector<DeviceVertex> ForDevice(std::span<const engine::MeshVertex> vertices) {
     std::vector<DeviceVertex> packed;
     packed.reserve(vertices.size());
     for (const engine::MeshVertex& vertex : vertices) {
-        const engine::Vec3& normal = vertex.normal;
         const engine::Color& color = vertex.color;
         packed.push_back(
             {.position = vertex.position,
-             .normal = {SignedShort(normal.x), SignedShort(normal.y), SignedShort(normal.z), 0},
-             .uv = vertex.uv,
+             .normal = PackedNormal(vertex.normal),
+             .uv = {static_cast<_Float16>(vertex.uv.x), static_cast<_Float16>(vertex.uv.y)},
              .color = {UnsignedByte(color.r), UnsignedByte(color.g), UnsignedByte(color.b), UnsignedByte(color.a)},
              .hop = {static_cast<_Float16>(vertex.hop.x), static_cast<_Float16>(vertex.hop.y)}});
     }
@@ -57,6 +65,8 @@ size_t SizeOf(GLenum type) {
         case GL_SHORT:
         case GL_UNSIGNED_SHORT:
         case GL_HALF_FLOAT: return 2;
+        // Four values in one word.
+        case GL_INT_2_10_10_10_REV: return 1;
         default: return 4;
     }
 }
@@ -137,7 +147,7 @@ Picture NextLevel(const Picture& picture) {
 /// The mipmaps are made here rather than by the device: a software device makes them by drawing, and compiles a
 /// shader for each new kind of size that it meets, which stalls the frame that first shows such a picture. Says
 /// whether every pixel is opaque.
-bool UploadColors(Picture picture) {
+bool UploadColors(Picture picture, bool halved = false) {
     bool opaque = true;
     // Otherwise the colour of clear pixels would bleed into the edges when the picture is filtered.
     for (size_t at = 0; at < picture.pixels.size(); at += 4) {
@@ -146,9 +156,11 @@ bool UploadColors(Picture picture) {
             picture.pixels[channel] = (picture.pixels[channel] * picture.pixels[at + 3] + 127) / 255;
         }
     }
-    for (GLint level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     picture.pixels.data());
+    for (GLint level = halved && (picture.width > 1 || picture.height > 1) ? -1 : 0;; ++level) {
+        if (level >= 0) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         picture.pixels.data());
+        }
         if (picture.width == 1 && picture.height == 1) {
             break;
         }
@@ -158,11 +170,11 @@ bool UploadColors(Picture picture) {
     return opaque;
 }
 
-void Upload(const engine::Texture& texture) {
+void Upload(const engine::Texture& texture, bool halved) {
     const Picture& picture = texture.Pixels();
     bool opaque = false;
     if (!texture.File().empty()) {
-        opaque = UploadColors(Picture::ReadPng(texture.File()));
+        opaque = UploadColors(Picture::ReadPng(texture.File()), halved);
     } else if (picture.pixels.empty()) {
         AllocateDrawnTexture({picture.width, picture.height});
     } else if (picture.format == engine::PixelFormat::Gray) {
@@ -257,21 +269,37 @@ void Resources::Draw(const engine::Mesh& mesh, std::span<const engine::IndexRang
     }
 }
 
-void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit) {
+void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit, float texelsPerPixel) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, NameOf(texture));
+    glBindTexture(GL_TEXTURE_2D, NameOf(texture, texelsPerPixel));
     SetWrap(wrap);
     glActiveTexture(GL_TEXTURE0);
 }
 
-GLuint Resources::NameOf(const engine::Texture& texture) {
-    return *_textures.Of(
-        texture,
-        [&](const GlTexture& copy) {
-            glBindTexture(GL_TEXTURE_2D, *copy);
-            Upload(texture);
-        },
-        !texture.File().empty(), static_cast<int64_t>(texture.Width()) * texture.Height(), _drawingPortrait);
+GLuint Resources::NameOf(const engine::Texture& texture, float texelsPerPixel) {
+    // Once a picture has been drawn larger, a copy of it is made whole: an interface that grows its pictures as they
+    // come on screen would otherwise have them read twice each time.
+    const auto large = _drawnLarge.find(texture.Key());
+    const bool drawnLarge = large != _drawnLarge.end() && !large->second.expired();
+    const bool halved = !texture.File().empty() && texelsPerPixel >= kHalvedFrom && !drawnLarge;
+    return *_textures
+                .Of(
+                    texture,
+                    [&](TextureCopy& copy) {
+                        glBindTexture(GL_TEXTURE_2D, *copy.texture);
+                        Upload(texture, halved);
+                        copy.halved = halved;
+                    },
+                    !texture.File().empty() || texture.Subject() != nullptr,
+                    static_cast<int64_t>(texture.Width()) * texture.Height(), _drawingPortrait,
+                    [&](const TextureCopy& copy) {
+                        if (!copy.halved || halved) {
+                            return false;
+                        }
+                        _drawnLarge.insert_or_assign(texture.Key(), texture.Identity());
+                        return true;
+                    })
+                .texture;
 }
 
 void Resources::MakeMipmaps(const engine::Texture& texture) {

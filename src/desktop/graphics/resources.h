@@ -58,10 +58,13 @@ class Resources {
 public:
     /// Draws these of the mesh's indices.
     void Draw(const engine::Mesh& mesh, std::span<const engine::IndexRange> ranges);
-    /// On the device, colours are multiplied by their alpha.
-    void Bind(const engine::Texture& texture, Wrap wrap, int unit = 0);
+    /// On the device, colours are multiplied by their alpha. `texelsPerPixel`: the fewest texels of the picture that a
+    /// pixel of the draw steps over, along any axis, where it is known. A picture read from a file that every draw
+    /// steps over two or more is copied without its largest mipmap, which no such draw reads: a window smaller than
+    /// the canvas shows the interface's pictures at half their size. It is read again whole once a draw needs it.
+    void Bind(const engine::Texture& texture, Wrap wrap, int unit = 0, float texelsPerPixel = 0);
     bool Has(const engine::Texture& texture) const { return _textures.Has(texture); }
-    GLuint NameOf(const engine::Texture& texture);
+    GLuint NameOf(const engine::Texture& texture, float texelsPerPixel = 0);
     void MakeMipmaps(const engine::Texture& texture);
     /// While on, the pictures drawn are read for a portrait, which keeps what it shows. A picture read from a file that
     /// only portraits have drawn is let go when the next portrait reads one, so that the lineup's portraits do not
@@ -70,8 +73,8 @@ public:
     GLuint NameOf(const engine::ComputeBuffer& buffer);
     void Apply(const engine::ShaderInputs& inputs, Program& program);
 
-    /// Frees the copies of what is gone, and of pictures read from files that no frame has drawn for a while. Call it
-    /// once a frame.
+    /// Frees the copies of what is gone, and of pictures read from files or drawn from portraits that no frame has
+    /// drawn for a while. Call it once a frame.
     void Sweep();
 
     /// How many times a copy has been made or brought up to date, since the start; for the bench.
@@ -84,14 +87,18 @@ public:
 
     /// Frames for which a picture read from a file may go undrawn before its copy is freed. It is read again when next
     /// drawn. Every picture that a catalogue names is kept alive by it, and would otherwise keep its copy too, once
-    /// drawn: a session that saw every jersey would hold them all.
+    /// drawn: a session that saw every jersey would hold them all. A portrait's picture goes the same way, and is
+    /// drawn again when it is next shown: the screens that showed it, such as the lineup, outlive it.
     static constexpr uint64_t kIdleFrames = 1800;
     /// Frames for which such a picture may go undrawn once another one as large or smaller is read: a new picture
     /// stalls its frame anyway, and takes the memory of the ones that the screens before drew, such as the last
     /// opponent's jersey. Smaller ones, such as icons, are kept, since they cost little and come back often.
     static constexpr uint64_t kIdleFramesBeforeNew = 300;
-    /// Frames after which a picture read from a file that no frame drew is off screen.
+    /// Frames after which a picture read from a file or drawn from a portrait that no frame drew is off screen.
     static constexpr uint64_t kOffScreenFrames = 60;
+    /// The fewest texels that every pixel of a draw must step over for a picture to be copied without its largest
+    /// mipmap: two, less what the interface's lean towards the sharper mipmap takes, with room for the rounding.
+    static constexpr float kHalvedFrom = 1.87F;
     /// The pixels that the pictures off screen may keep together, about 5 MiB with their mipmaps. Beyond that, the
     /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop and the team
     /// popup's flags. The ones drawn last stay, so that the pictures that a match shows now and then, such as those of
@@ -104,10 +111,12 @@ private:
     public:
         /// Calls `upload` on the copy when it is new or out of date. A copy that the resource can `remake` may be
         /// freed when idle; `size` is what it holds, in any unit, to weigh it against another such. A copy made
-        /// `forPortrait` stays one until it is used for anything else.
-        template <class Upload>
-        Copy& Of(const engine::DeviceResource& resource, Upload upload, bool remake = false, int64_t size = 0,
-                 bool forPortrait = false) {
+        /// `forPortrait` stays one until it is used for anything else. A copy for which `stale` holds is made again,
+        /// even when up to date.
+        template <class Upload, class Stale = bool (*)(const Copy&)>
+        Copy& Of(
+            const engine::DeviceResource& resource, Upload upload, bool remake = false, int64_t size = 0,
+            bool forPortrait = false, Stale stale = [](const Copy&) { return false; }) {
             if (remake && !_index.contains(resource.Key())) {
                 Drop(kIdleFramesBeforeNew, size);
                 if (forPortrait) {
@@ -119,7 +128,7 @@ private:
                 _entries.push_back(std::make_unique<Entry>(resource.Key(), resource.Identity()));
             }
             Entry& entry = *_entries[found->second];
-            if (entry.version != resource.Version()) {
+            if (entry.version != resource.Version() || stale(entry.copy)) {
                 upload(entry.copy);
                 entry.version = resource.Version();
                 ++_uploads;
@@ -219,14 +228,26 @@ private:
 
     struct MeshCopy {
         /// As DeviceVertex lays them out.
-        TriangleBuffer triangles{{3}, {4, GL_SHORT, true}, {2}, {4, GL_UNSIGNED_BYTE, true}, {2, GL_HALF_FLOAT}};
+        TriangleBuffer triangles{
+            {3}, {4, GL_INT_2_10_10_10_REV, true}, {2, GL_HALF_FLOAT}, {4, GL_UNSIGNED_BYTE, true}, {2, GL_HALF_FLOAT}};
     };
 
     Copies<MeshCopy> _meshes;
-    Copies<GlTexture> _textures;
+    struct TextureCopy {
+        GlTexture texture;
+        /// Made without its largest mipmap.
+        bool halved = false;
+    };
+
+    Copies<TextureCopy> _textures;
+    /// The pictures read from files whose halved copy a draw has found too small, by their `Key`.
+    std::unordered_map<const void*, std::weak_ptr<const void>> _drawnLarge;
     Copies<GlBuffer> _buffers;
     bool _drawingPortrait = false;
 };
+
+/// A normal as the device reads it, in ten bits a coordinate: x in the lowest, then y and z.
+uint32_t PackedNormal(const engine::Vec3& normal);
 
 /// Makes the bound texture an empty one that can be drawn into.
 void AllocateDrawnTexture(const glm::ivec2& size);

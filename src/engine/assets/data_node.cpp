@@ -32,11 +32,14 @@ DataNode Convert(const YAML::Node& source, Unfolding& unfolding, int depth) {
         node.scalar = source.Scalar();
     } else if (source.IsSequence()) {
         node.kind = DataNode::Kind::List;
+        // Sized once: the trees live as long as the game, and a list grown by doubling keeps its slack.
+        node.children.reserve(source.size());
         for (const YAML::Node& item : source) {
             node.children.push_back(Convert(item, unfolding, depth + 1));
         }
     } else if (source.IsMap()) {
         node.kind = DataNode::Kind::Map;
+        node.children.reserve(source.size());
         for (const auto& pair : source) {
             DataNode member = Convert(pair.second, unfolding, depth + 1);
             member.key = pair.first.Scalar();

@@ -67,6 +67,19 @@ std::vector<std::int16_t> SoundClip::ReadSamples() const {
     return samples;
 }
 
+std::size_t SoundClip::ReadFrames(std::size_t firstFrame, std::span<std::int16_t> samples) const {
+    const std::size_t frames = std::min(samples.size() / _channels, Frames() - std::min(firstFrame, Frames()));
+    if (frames == 0) {
+        return 0;
+    }
+    const auto start = static_cast<std::streamoff>(sizeof(WaveHeader) + firstFrame * _channels * sizeof(std::int16_t));
+    std::ifstream(_file, std::ios::binary)
+        .seekg(start)
+        .read(reinterpret_cast<char*>(samples.data()),
+              static_cast<std::streamsize>(samples.first(frames * _channels).size_bytes()));
+    return frames;
+}
+
 void Decode(const Field& field, const SoundClip*& clip) {
     if (!Assets::Exists(FileOf(field.Text()))) {
         field.Fail("there is no sound '" + field.Text() + "'");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,14 @@ public:
     const std::filesystem::path& File() const { return _file; }
     int Channels() const { return _channels; }
     int SampleRate() const { return _sampleRate; }
-    double Seconds() const { return static_cast<double>(_sampleCount) / _channels / _sampleRate; }
+    /// A frame holds one sample of each channel.
+    std::size_t Frames() const { return _sampleCount / _channels; }
+    double Seconds() const { return static_cast<double>(Frames()) / _sampleRate; }
     /// With the channels interleaved.
     std::vector<std::int16_t> ReadSamples() const;
+    /// Fills `samples` with the frames from `firstFrame` on, channels interleaved, and returns how many frames it read:
+    /// fewer than fit where the clip ends first.
+    std::size_t ReadFrames(std::size_t firstFrame, std::span<std::int16_t> samples) const;
 
 private:
     std::filesystem::path _file;

@@ -1,11 +1,14 @@
 #include "engine/values/culture.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
-#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/uloc.h>
+#include <unicode/ures.h>
 
 #include "engine/core/state.h"
 #include "engine/values/strings.h"
@@ -29,18 +32,59 @@ std::string ToUtf8(const icu::UnicodeString& text) {
     return text.toUTF8String(bytes);
 }
 
+using Bundle = std::unique_ptr<UResourceBundle, decltype(&ures_close)>;
+
+Bundle Hold(UResourceBundle* bundle) {
+    return {bundle, &ures_close};
+}
+
+std::optional<std::string> StringIn(const UResourceBundle* table, const char* key) {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    const UChar* text = ures_getStringByKey(table, key, &length, &status);
+    return U_SUCCESS(status) != 0 ? std::optional(ToUtf8(icu::UnicodeString(text, length))) : std::nullopt;
+}
+
+// The symbol that goes with the digits 0 to 9, read from the locale data as the number formatter reads it: from the
+// locale itself, else from its parent (the one that the data names, else the name cut short), up to the root. The
+// formatter's library would hold more than a megabyte resident for these two symbols.
+std::optional<std::string> LatinNumberSymbol(const char* localeId, const char* key) {
+    std::string id = localeId;
+    for (int step = 0; step < 16; ++step) {
+        UErrorCode status = U_ZERO_ERROR;
+        const Bundle locale = Hold(ures_openDirect(nullptr, id.c_str(), &status));
+        if (U_SUCCESS(status) != 0) {
+            const Bundle elements = Hold(ures_getByKey(locale.get(), "NumberElements", nullptr, &status));
+            const Bundle latin = Hold(ures_getByKey(elements.get(), "latn", nullptr, &status));
+            const Bundle symbols = Hold(ures_getByKey(latin.get(), "symbols", nullptr, &status));
+            if (U_SUCCESS(status) != 0) {
+                if (std::optional<std::string> symbol = StringIn(symbols.get(), key)) {
+                    return symbol;
+                }
+            }
+            if (std::optional<std::string> parent = StringIn(locale.get(), "%%Parent")) {
+                id = std::move(*parent);
+                continue;
+            }
+        }
+        if (id.empty() || id == "root") {
+            return std::nullopt;
+        }
+        std::array<char, ULOC_FULLNAME_CAPACITY> parent{};
+        status = U_ZERO_ERROR;
+        uloc_getParent(id.c_str(), parent.data(), static_cast<int32_t>(parent.size()), &status);
+        id = U_SUCCESS(status) != 0 && parent[0] != '\0' ? parent.data() : "root";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Culture::Culture(std::string_view name) : _name(name) {
     // Numbers are always written in the digits 0 to 9, so they need the separators that go with those.
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale = LocaleOf(_name);
-    locale.setKeywordValue("numbers", "latn", status);
-    const icu::DecimalFormatSymbols symbols(locale, status);
-    if (U_SUCCESS(status) != 0) {
-        _decimalSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-        _groupSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
-    }
+    const icu::Locale locale = LocaleOf(_name);
+    _decimalSeparator = LatinNumberSymbol(locale.getName(), "decimal").value_or(_decimalSeparator);
+    _groupSeparator = LatinNumberSymbol(locale.getName(), "group").value_or(_groupSeparator);
 }
 
 const Culture& Culture::Invariant() {

@@ -1,5 +1,8 @@
 #include "engine/values/strings.h"
 
+#include <string_view>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/values/culture.h"
@@ -28,6 +31,22 @@ TEST(Culture, CasesAndNamesByLanguage) {
     EXPECT_EQ(Culture("pt-BR").EnglishLanguageName(), "Portuguese");
     EXPECT_TRUE(Culture("ar").IsRightToLeft());
     EXPECT_FALSE(Culture("ja-JP").IsRightToLeft());
+}
+
+TEST(Culture, SeparatorsAreThoseOfTheLatinDigitsInheritedFromTheParentLocale) {
+    // es-MX and pt-PT take theirs from a parent that the locale data names, de-CH and de-AT override one of two,
+    // and a name that the data does not know falls back to the root.
+    const std::tuple<const char*, std::string_view, std::string_view> cases[] = {
+        {"en-US", ".", ","}, {"es-ES", ",", "."},      {"pt-BR", ",", "."},      {"de-DE", ",", "."},
+        {"tr-TR", ",", "."}, {"ja-JP", ".", ","},      {"ar", ".", ","},         {"fr-FR", ",", "\u202F"},
+        {"es-MX", ".", ","}, {"pt-PT", ",", "\u00A0"}, {"de-CH", ".", "\u2019"}, {"de-AT", ",", "\u00A0"},
+        {"fa-IR", ".", ","}, {"xx-YY", ".", ","},      {"", ".", ","},
+    };
+    for (const auto& [name, decimal, group] : cases) {
+        const Culture culture(name);
+        EXPECT_EQ(culture.DecimalSeparator(), decimal) << name;
+        EXPECT_EQ(culture.GroupSeparator(), group) << name;
+    }
 }
 
 TEST(Encoding, Base64MatchesTheStandardAndRefusesTheRest) {

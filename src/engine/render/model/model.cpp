@@ -1,7 +1,10 @@
 #include "engine/render/model/model.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
+#include <numeric>
 
 #include "engine/core/state.h"
 #include "engine/render/model/kit_shape.h"
@@ -82,6 +85,8 @@ struct CopyRange {
 /// Whether the triangles close a solid with no dent: each edge is met once each way, by position, since the
 /// corners of a crease are separate vertices, and at each edge the far corner of either triangle lies below the
 /// plane of the other. Every shape of the kit is one surface, so a surface that bends outward at every edge is convex.
+/// Each level of detail of each part asks this of its shapes, so the edges are numbered and sorted in one array rather
+/// than kept in a tree: a tree's nodes took most of the time of building a level.
 bool IsConvexSolid(const Geometry& geometry) {
     if (geometry.indices.empty()) {
         return false;
@@ -91,19 +96,35 @@ bool IsConvexSolid(const Geometry& geometry) {
     // Corners that should meet are made by different sums, so they are told apart only beyond a rounding.
     const float step = 1e-4F * std::max(glm::length(extent.Size()), 1e-3F);
     using Corner = std::array<int, 3>;
-    const auto key = [&](uint32_t index) {
-        const glm::ivec3 at(glm::round(geometry.vertices[index].position / step));
-        return Corner{at.x, at.y, at.z};
-    };
+    std::vector<Corner> corners;
+    corners.reserve(geometry.vertices.size());
+    for (const MeshVertex& vertex : geometry.vertices) {
+        const glm::ivec3 at(glm::round(vertex.position / step));
+        corners.push_back({at.x, at.y, at.z});
+    }
+    // Vertices at the same corner get the same number, so that an edge is one key of 64 bits.
+    std::vector<uint32_t> byCorner(corners.size());
+    std::iota(byCorner.begin(), byCorner.end(), 0);
+    std::ranges::sort(byCorner, std::less{}, [&](uint32_t vertex) { return corners[vertex]; });
+    std::vector<uint64_t> cornerOf(corners.size());
+    for (size_t at = 0, number = 0; at < byCorner.size(); ++at) {
+        number += at > 0 && corners[byCorner[at]] != corners[byCorner[at - 1]] ? 1 : 0;
+        cornerOf[byCorner[at]] = number;
+    }
+    const auto edge = [&](uint32_t from, uint32_t to) { return cornerOf[from] << 32 | cornerOf[to]; };
     // Each edge, from one corner to the next, with the corner of its triangle that it leaves out.
-    std::map<std::pair<Corner, Corner>, uint32_t> edges;
+    std::vector<std::pair<uint64_t, uint32_t>> edges;
+    edges.reserve(geometry.indices.size());
     for (size_t i = 0; i < geometry.indices.size(); i += 3) {
         for (size_t corner = 0; corner < 3; ++corner) {
-            const auto edge = std::pair(key(geometry.indices[i + corner]), key(geometry.indices[i + (corner + 1) % 3]));
-            if (!edges.emplace(edge, geometry.indices[i + (corner + 2) % 3]).second) {
-                return false;
-            }
+            edges.emplace_back(edge(geometry.indices[i + corner], geometry.indices[i + (corner + 1) % 3]),
+                               geometry.indices[i + (corner + 2) % 3]);
         }
+    }
+    const auto ends = &std::pair<uint64_t, uint32_t>::first;
+    std::ranges::sort(edges, std::less{}, ends);
+    if (std::ranges::adjacent_find(edges, std::equal_to{}, ends) != edges.end()) {
+        return false;
     }
     for (size_t i = 0; i < geometry.indices.size(); i += 3) {
         const Vec3& a = geometry.vertices[geometry.indices[i]].position;
@@ -114,9 +135,10 @@ bool IsConvexSolid(const Geometry& geometry) {
         }
         const Vec3 out = Normalized(cross);
         for (size_t corner = 0; corner < 3; ++corner) {
-            const auto across =
-                edges.find({key(geometry.indices[i + (corner + 1) % 3]), key(geometry.indices[i + corner])});
-            if (across == edges.end() || glm::dot(geometry.vertices[across->second].position - a, out) > slack) {
+            const uint64_t across = edge(geometry.indices[i + (corner + 1) % 3], geometry.indices[i + corner]);
+            const auto found = std::ranges::lower_bound(edges, across, std::less{}, ends);
+            if (found == edges.end() || found->first != across ||
+                glm::dot(geometry.vertices[found->second].position - a, out) > slack) {
                 return false;
             }
         }
@@ -139,6 +161,10 @@ std::vector<bool> Buried(const Geometry& merged, const std::vector<CopyRange>& c
         extents.push_back(extent);
     }
     std::vector<Vec4> planes;
+    // Whether each vertex of the copy being tested lies inside the solid, found once for all the triangles that
+    // share it: unknown, out or in.
+    enum class Inside : uint8_t { Unknown, No, Yes };
+    std::vector<Inside> known;
     for (size_t solid = 0; solid < copies.size(); ++solid) {
         const CopyRange& outer = copies[solid];
         if (!outer.isConvex) {
@@ -164,10 +190,18 @@ std::vector<bool> Buried(const Geometry& merged, const std::vector<CopyRange>& c
                 glm::any(glm::greaterThan(extent.min, within.max))) {
                 continue;
             }
+            // A copy's triangles name only its own vertices.
+            known.assign(inner.vertexEnd - inner.firstVertex, Inside::Unknown);
+            const auto isInside = [&](uint32_t vertex) {
+                Inside& found = known[vertex - inner.firstVertex];
+                if (found == Inside::Unknown) {
+                    found = inside(merged.vertices[vertex].position) ? Inside::Yes : Inside::No;
+                }
+                return found == Inside::Yes;
+            };
             for (size_t i = inner.firstIndex; i < inner.indexEnd; i += 3) {
-                if (!buried[i / 3] && inside(merged.vertices[merged.indices[i]].position) &&
-                    inside(merged.vertices[merged.indices[i + 1]].position) &&
-                    inside(merged.vertices[merged.indices[i + 2]].position)) {
+                if (!buried[i / 3] && isInside(merged.indices[i]) && isInside(merged.indices[i + 1]) &&
+                    isInside(merged.indices[i + 2])) {
                     buried[i / 3] = true;
                 }
             }
@@ -347,6 +381,15 @@ void Model::Add(const PartLook& look, const PlacedShape& shape) {
     }
     _parts.emplace_back(look, shape, _seenFrom);
     _cells.push_back(cell);
+}
+
+void Model::Trim() {
+    // A model is kept for as long as the game runs, and the crowd's parts hold thousands of shapes.
+    _parts.shrink_to_fit();
+    _cells.shrink_to_fit();
+    for (ModelPart& part : _parts) {
+        part.Trim();
+    }
 }
 
 Bounds Model::Extent() const {

@@ -51,6 +51,8 @@ public:
           _seenFrom(other._seenFrom) {}
     ModelPart& operator=(ModelPart&&) = delete;
     void Add(const PlacedShape& shape);
+    /// Gives back the room that adding shapes one by one left over, once the last is in.
+    void Trim() { _shapes.shrink_to_fit(); }
 
     const PartLook& Look() const { return _look; }
     const Bounds& Extent() const { return _extent; }
@@ -76,6 +78,9 @@ private:
 class Model {
 public:
     void Add(const PartLook& look, const PlacedShape& shape);
+    /// Gives back the room that adding shapes one by one left over. Call it once the last shape is in, before any
+    /// mesh is built: the parts move.
+    void Trim();
 
     const std::vector<ModelPart>& Parts() const { return _parts; }
     Bounds Extent() const;

@@ -139,6 +139,7 @@ void Decode(const Field& field, Model& model) {
         model.SetSeenFrom({root.seenFrom->min, root.seenFrom->max});
     }
     ModelBuilder(model).Add(root, {.palette = &palette, .materials = &materials});
+    model.Trim();
 }
 
 } // namespace quendrix::engine
