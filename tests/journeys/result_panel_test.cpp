@@ -262,31 +262,49 @@ TEST_F(ResultPanel, LeaguePointsShowBesideTheCoinsAndAreWithheldOffline) {
     }
 }
 
-TEST_F(ResultPanel, ItsLargestPictureIsSentToTheDeviceBeforeItsFirstFrame) {
-    KickOffAtLevelThree(0);
-    Win();
-    std::set<const engine::Texture*> sent;
-    ASSERT_TRUE(RunUntil([&] {
-        if (Panel() == "GameOverPanel") {
-            return true;
+TEST_F(ResultPanel, EveryPictureOfItsFirstFrameIsSentToTheDeviceBeforeIt) {
+    for (const auto& [scorer, result] : {std::pair{match::Side::Home, "win"}, std::pair{match::Side::Away, "loss"}}) {
+        SCOPED_TRACE(result);
+        if (scorer == match::Side::Away) {
+            Quit();
         }
-        for (const auto& texture : engine::Frame::Collect().ahead) {
-            sent.insert(texture.get());
-        }
-        return false;
-    }));
-    std::set<const engine::Texture*> drawn;
-    for (const engine::DrawList& list : engine::Frame::Collect().lists) {
-        for (const engine::DrawBatch& batch : list.Batches()) {
-            if (batch.texture != nullptr && !batch.texture->File().empty()) {
-                drawn.insert(batch.texture);
+        KickOffAtLevelThree(0);
+        Score(scorer);
+        // Those drawn in the frames of play are on the device already.
+        std::set<const engine::Texture*> sent;
+        const auto collect = [&] {
+            const engine::Frame frame = engine::Frame::Collect();
+            std::set<const engine::Texture*> drawn;
+            for (const engine::DrawList& list : frame.lists) {
+                for (const engine::DrawBatch& batch : list.Batches()) {
+                    if (batch.texture != nullptr && !batch.texture->File().empty()) {
+                        drawn.insert(batch.texture);
+                    }
+                }
+            }
+            for (const auto& texture : frame.ahead) {
+                sent.insert(texture.get());
+            }
+            return drawn;
+        };
+        std::set<const engine::Texture*> drawnBefore;
+        ASSERT_TRUE(RunUntil([&] {
+            if (Panel() == "GameOverPanel") {
+                return true;
+            }
+            drawnBefore.merge(collect());
+            return false;
+        }));
+        const std::set<const engine::Texture*> drawn = collect();
+        EXPECT_TRUE(drawn.contains(engine::Texture::Find("ui/backdrop").get()));
+        std::vector<std::string> unsent;
+        for (const engine::Texture* texture : drawn) {
+            if (!sent.contains(texture) && !drawnBefore.contains(texture)) {
+                unsent.push_back(texture->File().filename().string());
             }
         }
+        EXPECT_THAT(unsent, IsEmpty());
     }
-    // The backdrop, of the screen's size, takes a frame's share by itself; the others follow as the result shows.
-    const engine::Texture* backdrop = engine::Texture::Find("ui/backdrop").get();
-    EXPECT_TRUE(drawn.contains(backdrop));
-    EXPECT_TRUE(sent.contains(backdrop));
 }
 
 class TapTimingPanel : public ResultPanel {

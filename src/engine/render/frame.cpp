@@ -71,6 +71,10 @@ Frame Frame::Collect() {
     return frame;
 }
 
+bool Frame::SendingAhead() {
+    return !State<PicturesAhead>().waiting.empty();
+}
+
 void Frame::SendAhead(std::vector<std::shared_ptr<const Texture>> textures) {
     const auto pixels = [](const std::shared_ptr<const Texture>& texture) {
         return int64_t{texture->Width()} * texture->Height();

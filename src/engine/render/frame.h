@@ -25,6 +25,8 @@ struct Frame {
     /// a frame: for a screen about to show, whose first frame would otherwise read them all from their files. Those
     /// that the device holds already cost nothing. Replaces what an earlier call left to send.
     static void SendAhead(std::vector<std::shared_ptr<const Texture>> textures);
+    /// Whether pictures are still to be sent ahead.
+    static bool SendingAhead();
     /// About what reading a picture of a quarter of the screen costs in a frame of a window, a few milliseconds; one
     /// larger goes by itself.
     static constexpr int64_t kAheadPixels = int64_t{1} << 18;

@@ -3,7 +3,6 @@
 #include "ads/zan_ad.h"
 #include "ads/zan_ad_controller.h"
 #include "engine/render/frame.h"
-#include "engine/ui/image.h"
 #include "foundation/scheduler/coroutine_controller.h"
 #include "leaderboards/leaderboard_controller.h"
 #include "leaderboards/screens/leaderboard_progress_panel.h"
@@ -38,20 +37,15 @@ const char* ResultPanel() {
 
 } // namespace
 
-void AfterMatch::SendResultAhead() const {
+void AfterMatch::SendResultAhead(MatchResultType result) {
     const auto panels = navigation::Nav::Panel();
-    if (!panels) {
+    if (std::exchange(_sentAhead, true) || !panels) {
         return;
     }
-    std::vector<std::shared_ptr<const engine::Texture>> pictures;
-    // Those switched off until the result asks for them are left out, such as the badges of the other outcomes.
-    for (const engine::Image* image :
-         panels->GetPanelView(ResultPanel()).GetObject().GetComponentsInChildren<engine::Image>()) {
-        if (image->Sprite()) {
-            pictures.push_back(image->Sprite()->texture);
-        }
+    navigation::PanelView& view = panels->GetPanelView(ResultPanel());
+    if (const auto* panel = dynamic_cast<const screens::GameOverPanel*>(&view)) {
+        engine::Frame::SendAhead(panel->PicturesFor(result));
     }
-    engine::Frame::SendAhead(std::move(pictures));
 }
 
 void AfterMatch::NoteQuestProgress() {
