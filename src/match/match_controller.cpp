@@ -274,13 +274,15 @@ engine::Routine MatchController::EndRoutine() {
     CameraController::Instance()->ChangeToMenuCam();
     gm_client::ZanGm::LiveTune().ApplyResult();
     DragHandler::Instance()->Reset();
-    // Once what the match let go is gone, so that the result takes its room. The result shows once its pictures are
-    // on the device, which takes a few frames.
-    co_await engine::NextFrame();
-    _afterMatch.SendResultAhead(Result());
-    co_await engine::NextFrame();
-    for (int frame = 0; frame < kMostFramesAhead && engine::Frame::SendingAhead(); ++frame) {
+    // Where frames are drawn, the result's pictures are sent to the device once what the match let go is gone, so that
+    // the result takes its room, and the result shows once they are sent, which takes a few frames.
+    if (engine::Frame::Drawing()) {
         co_await engine::NextFrame();
+        _afterMatch.SendResultAhead(Result());
+        co_await engine::NextFrame();
+        for (int frame = 0; frame < kMostFramesAhead && engine::Frame::SendingAhead(); ++frame) {
+            co_await engine::NextFrame();
+        }
     }
     gm_client::ZanGmIDFAController::TryToInitiateAuthorization(
         /*overrideInterval=*/false, /*atStart=*/false, engine::Bind(&_afterMatch, &AfterMatch::StartInterstitial));

@@ -20,6 +20,11 @@ struct PicturesAhead {
     bool asked = false;
 };
 
+/// The frame last collected, as `Time::FrameCount` counts them.
+struct LastCollected {
+    int64_t frame = -2;
+};
+
 constexpr Vec3 kDefaultSunAngles{56, 40, 0};
 /// A lower sun would stretch the shadows without end.
 constexpr float kLeastSunDescent = 0.2F;
@@ -54,6 +59,7 @@ Frame Frame::Collect() {
         }
     }
     DrawCanvases(frame.lists);
+    State<LastCollected>().frame = Time::FrameCount();
     if (PicturesAhead& ahead = State<PicturesAhead>(); !std::exchange(ahead.asked, false)) {
         std::vector<std::shared_ptr<const Texture>>& waiting = ahead.waiting;
         for (int64_t pixels = 0; !waiting.empty() && pixels < kAheadPixels; waiting.pop_back()) {
@@ -71,8 +77,12 @@ Frame Frame::Collect() {
     return frame;
 }
 
+bool Frame::Drawing() {
+    return State<LastCollected>().frame >= Time::FrameCount() - 1;
+}
+
 bool Frame::SendingAhead() {
-    return !State<PicturesAhead>().waiting.empty();
+    return !State<PicturesAhead>().waiting.empty() && Drawing();
 }
 
 void Frame::SendAhead(std::vector<std::shared_ptr<const Texture>> textures) {

@@ -25,7 +25,9 @@ struct Frame {
     /// a frame: for a screen about to show, whose first frame would otherwise read them all from their files. Those
     /// that the device holds already cost nothing. Replaces what an earlier call left to send.
     static void SendAhead(std::vector<std::shared_ptr<const Texture>> textures);
-    /// Whether pictures are still to be sent ahead.
+    /// Whether the frames are drawn: the one before this one was collected. Not so without a window.
+    static bool Drawing();
+    /// Whether pictures are still to be sent ahead by the frames that are drawn.
     static bool SendingAhead();
     /// About what reading a picture of a quarter of the screen costs in a frame of a window, a few milliseconds; one
     /// larger goes by itself.

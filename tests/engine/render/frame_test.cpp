@@ -158,15 +158,22 @@ TEST_F(FrameTest, PicturesAskedAheadGoFromTheNextFrameOnTheLargestFirstAFewAFram
     const auto small = square(200);
     const auto tiny = square(100);
     Frame::SendAhead({small, nullptr, middle, big, tiny, middle, large});
+    // Until a frame is collected, nothing is sending them.
+    EXPECT_FALSE(Frame::SendingAhead());
     const std::vector<std::vector<std::shared_ptr<const Texture>>> expected{
         {}, {big}, {large, middle}, {small, tiny}, {}};
     for (const auto& sent : expected) {
         EXPECT_EQ(Frame::Collect().ahead, sent);
+        EXPECT_EQ(Frame::SendingAhead(), &sent != &expected.back() && &sent != &expected.end()[-2]);
     }
     Frame::SendAhead({tiny});
     Frame::SendAhead({small});
     Frame::Collect();
     EXPECT_EQ(Frame::Collect().ahead, std::vector<std::shared_ptr<const Texture>>{small});
+    // Frames that go by undrawn send none.
+    Frame::SendAhead({tiny});
+    RunFrames(2);
+    EXPECT_FALSE(Frame::SendingAhead());
 }
 
 TEST_F(FrameTest, ScreenPointsIgnoreTheResolution) {
