@@ -5,7 +5,6 @@
 #include "characters/player_controller.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/render/frame.h"
 #include "foundation/scheduler/coroutine_controller.h"
 #include "gm_client/identity/idfa_controller.h"
 #include "gm_client/tuning/live_tune.h"
@@ -34,8 +33,6 @@ constexpr const char* kClockKey = "MatchClock";
 constexpr const char* kResetAfterGoalKey = "ResetAfterGoal";
 constexpr const char* kEndKey = "MatchEnd";
 constexpr float kKickOffDelay = 2;
-/// The most frames that the result waits for its pictures to be sent to the device, where the frames take none.
-constexpr int kMostFramesAhead = 8;
 constexpr int kFrameRateSnapshotSeconds = 5;
 
 struct Events {
@@ -269,21 +266,14 @@ engine::Routine MatchController::EndRoutine() {
     // A match that a goal decided has had its celebration.
     if (_matchType == player::MatchType::Time || (_matchType == player::MatchType::ScoreAndTime && IsTimeUp())) {
         co_await engine::WaitForRealSeconds(GameConfig::Instance().CelebratingTime);
+    } else {
+        co_await engine::NextFrame();
     }
+
     MatchEnded().Raise(_matchStatistics);
     CameraController::Instance()->ChangeToMenuCam();
     gm_client::ZanGm::LiveTune().ApplyResult();
     DragHandler::Instance()->Reset();
-    // Where frames are drawn, the result's pictures are sent to the device once what the match let go is gone, so that
-    // the result takes its room, and the result shows once they are sent, which takes a few frames.
-    if (engine::Frame::Drawing()) {
-        co_await engine::NextFrame();
-        _afterMatch.SendResultAhead(Result());
-        co_await engine::NextFrame();
-        for (int frame = 0; frame < kMostFramesAhead && engine::Frame::SendingAhead(); ++frame) {
-            co_await engine::NextFrame();
-        }
-    }
     gm_client::ZanGmIDFAController::TryToInitiateAuthorization(
         /*overrideInterval=*/false, /*atStart=*/false, engine::Bind(&_afterMatch, &AfterMatch::StartInterstitial));
 }

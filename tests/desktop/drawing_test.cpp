@@ -161,43 +161,6 @@ TEST_F(DrawingTest, DrawingAPictureTellsWhetherItIsOpaque) {
     EXPECT_TRUE(made.Opaque());
 }
 
-TEST_F(DrawingTest, APictureSentAheadIsOnTheDeviceBeforeAnyFrameDrawsIt) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "ahead.png";
-    FramedSprite().texture->Pixels().WritePng(file);
-    const auto read = std::make_shared<const Texture>(file);
-    const Frame frame{.ahead = {read}};
-    const int64_t before = _graphics.Counted().uploads.textures;
-    Capture(frame);
-    EXPECT_EQ(_graphics.Counted().uploads.textures, before + 1);
-    Capture(frame);
-    EXPECT_EQ(_graphics.Counted().uploads.textures, before + 1);
-}
-
-TEST_F(DrawingTest, APictureSentAheadThatTheDeviceHoldsIsKeptAsItIsAndCountsAsDrawn) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "held.png";
-    Picture::Blank(8, 8).WritePng(file);
-    const auto held = std::make_shared<const Texture>(file);
-    const std::filesystem::path later = std::filesystem::path(testing::TempDir()) / "later.png";
-    Picture::Blank(4, 4).WritePng(later);
-    const auto read = std::make_shared<const Texture>(later);
-    const auto drawHalved = [&] {
-        Frame frame{.lists = {{}}};
-        frame.lists[0].AddQuad(held.get(), {{0, 0}, {4, 4}}, kWhite);
-        Capture(frame);
-    };
-    const auto reads = [&] { return _graphics.Counted().uploads.textures; };
-    drawHalved();
-    const int64_t before = reads();
-    // Long undrawn, and then sent ahead with a picture that is read for the first time and would let it go.
-    for (uint64_t frame = 0; frame <= Resources::kIdleFramesBeforeNew; ++frame) {
-        Capture(Frame{});
-    }
-    Capture(Frame{.ahead = {held, read}});
-    EXPECT_EQ(reads(), before + 1);
-    drawHalved();
-    EXPECT_EQ(reads(), before + 1);
-}
-
 TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenNextDrawn) {
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "idle.png";
     FramedSprite().texture->Pixels().WritePng(file);

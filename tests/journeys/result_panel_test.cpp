@@ -1,8 +1,4 @@
-#include <set>
-
 #include "ads/buttons/rewarded_button_elements.h"
-#include "engine/render/frame.h"
-#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "match/game_controller.h"
 #include "match/match_controller.h"
@@ -259,51 +255,6 @@ TEST_F(ResultPanel, LeaguePointsShowBesideTheCoinsAndAreWithheldOffline) {
         EXPECT_EQ(IsShown("EarnedPoints/Offline"), offline);
         EXPECT_EQ(IsShown("PointArrow"), !offline);
         Quit();
-    }
-}
-
-TEST_F(ResultPanel, EveryPictureOfItsFirstFrameIsSentToTheDeviceBeforeIt) {
-    for (const auto& [scorer, result] : {std::pair{match::Side::Home, "win"}, std::pair{match::Side::Away, "loss"}}) {
-        SCOPED_TRACE(result);
-        if (scorer == match::Side::Away) {
-            Quit();
-        }
-        KickOffAtLevelThree(0);
-        Score(scorer);
-        // Those drawn in the frames of play are on the device already.
-        std::set<const engine::Texture*> sent;
-        const auto collect = [&] {
-            const engine::Frame frame = engine::Frame::Collect();
-            std::set<const engine::Texture*> drawn;
-            for (const engine::DrawList& list : frame.lists) {
-                for (const engine::DrawBatch& batch : list.Batches()) {
-                    if (batch.texture != nullptr && !batch.texture->File().empty()) {
-                        drawn.insert(batch.texture);
-                    }
-                }
-            }
-            for (const auto& texture : frame.ahead) {
-                sent.insert(texture.get());
-            }
-            return drawn;
-        };
-        std::set<const engine::Texture*> drawnBefore;
-        ASSERT_TRUE(RunUntil([&] {
-            if (Panel() == "GameOverPanel") {
-                return true;
-            }
-            drawnBefore.merge(collect());
-            return false;
-        }));
-        const std::set<const engine::Texture*> drawn = collect();
-        EXPECT_TRUE(drawn.contains(engine::Texture::Find("ui/backdrop").get()));
-        std::vector<std::string> unsent;
-        for (const engine::Texture* texture : drawn) {
-            if (!sent.contains(texture) && !drawnBefore.contains(texture)) {
-                unsent.push_back(texture->File().filename().string());
-            }
-        }
-        EXPECT_THAT(unsent, IsEmpty());
     }
 }
 

@@ -120,11 +120,6 @@ void Graphics::Dispatch(const engine::ComputeShader& shader, const std::string& 
 
 void Graphics::Prepare(const engine::Frame& frame) {
     _resources.Sweep();
-    // Those that the device holds already are kept as they are, since they count as drawn: the pictures read after
-    // them would otherwise let them go, if long undrawn, and a copy without its largest mipmap is not made anew whole.
-    for (const std::shared_ptr<const engine::Texture>& texture : frame.ahead) {
-        _resources.NameOf(*texture, _resources.Has(*texture) ? Resources::kHalvedFrom : 0);
-    }
     for (auto target = _targets.begin(); target != _targets.end();) {
         if (std::ranges::count(frame.views, target->first, &engine::View::camera) == 0) {
             _retired.push_back(std::move(target->second));

@@ -2,7 +2,6 @@
 
 #include "ads/zan_ad.h"
 #include "ads/zan_ad_controller.h"
-#include "engine/render/frame.h"
 #include "foundation/scheduler/coroutine_controller.h"
 #include "leaderboards/leaderboard_controller.h"
 #include "leaderboards/screens/leaderboard_progress_panel.h"
@@ -30,23 +29,7 @@ constexpr const char* kWaitForInterstitialKey = "WaitForInterstitial";
 constexpr float kInterstitialStartLimit = 5;
 constexpr float kLeagueAnswerLimit = 15;
 
-const char* ResultPanel() {
-    return player::GameConfig::Instance().TapTimingGameOverEnabled ? ContentTypes::TapTimingGameOverPanel
-                                                                   : ContentTypes::GameOverPanel;
-}
-
 } // namespace
-
-void AfterMatch::SendResultAhead(MatchResultType result) {
-    const auto panels = navigation::Nav::Panel();
-    if (std::exchange(_sentAhead, true) || !panels) {
-        return;
-    }
-    navigation::PanelView& view = panels->GetPanelView(ResultPanel());
-    if (const auto* panel = dynamic_cast<const screens::GameOverPanel*>(&view)) {
-        engine::Frame::SendAhead(panel->PicturesFor(result));
-    }
-}
 
 void AfterMatch::NoteQuestProgress() {
     _currentQuestProgresses.clear();
@@ -159,7 +142,8 @@ void AfterMatch::Finish() {
         return;
     }
     const MatchStatistics& statistics = _match.MatchStatistics();
-    const char* panel = ResultPanel();
+    const char* panel = player::GameConfig::Instance().TapTimingGameOverEnabled ? ContentTypes::TapTimingGameOverPanel
+                                                                                : ContentTypes::GameOverPanel;
     const float earnedCoin = statistics.MatchResult == MatchResultType::Win ? _earnedCoin : 0;
     MatchEndPanelController& chain = MatchEndPanelController::Instance();
     chain.Register(std::make_shared<screens::GameOverPanelParams>(panel, statistics, _match.PrevWinCount(),

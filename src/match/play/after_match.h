@@ -6,7 +6,6 @@
 #include "ads/ad_types.h"
 #include "engine/core/ref.h"
 #include "foundation/ad_format.h"
-#include "match/match_types.h"
 
 namespace quendrix::match {
 
@@ -22,10 +21,6 @@ public:
 
     /// Notes where the quests stand before the match, for the quest panel to start from.
     void NoteQuestProgress();
-    /// Builds the result screen, if it is not built yet, and has the pictures that it will show for the match's result
-    /// sent to the device over the next frames: the result's first frame would otherwise read them all, a backdrop of
-    /// the screen's size among them. Once a match; the score must stand.
-    void SendResultAhead(MatchResultType result);
     void StartInterstitial();
 
 private:
@@ -47,7 +42,6 @@ private:
     std::vector<std::uint32_t> _currentQuestProgresses;
     bool _waitingAd = false;
     bool _finished = false;
-    bool _sentAhead = false;
     float _earnedCoin = 0;
 };
 

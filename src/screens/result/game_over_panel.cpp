@@ -3,7 +3,6 @@
 #include "ads/buttons/rewarded_button_elements.h"
 #include "ads/zan_ad_controller.h"
 #include "coinrush/screens/coin_rush_elements.h"
-#include "engine/ui/image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "foundation/network/internet_connection_controller.h"
 #include "match/game_controller.h"
@@ -143,38 +142,6 @@ void GameOverPanel::SetLevelBarValues() {
     for (const auto& arrow : _arrowBehaviours) {
         arrow->Snap();
     }
-}
-
-std::vector<std::shared_ptr<const engine::Texture>> GameOverPanel::PicturesFor(match::MatchResultType result) const {
-    const engine::Object* shown = result == MatchResultType::Win    ? _winObject.Get()
-                                  : result == MatchResultType::Draw ? _drawObject.Get()
-                                                                    : _loseObjects.Get();
-    std::vector<const engine::Object*> hidden{_winObject.Get(), _drawObject.Get(), _loseObjects.Get()};
-    std::erase(hidden, shown);
-    if (!progression::EnergyController::Instance()->EnergyEnabled()) {
-        hidden.push_back(_energyContainer.Get());
-    }
-    const auto within = [](const engine::Object& object, const engine::Object* root) {
-        for (const engine::Object* at = &object; at != nullptr; at = at->Parent()) {
-            if (at == root) {
-                return true;
-            }
-        }
-        return false;
-    };
-    std::vector<std::shared_ptr<const engine::Texture>> pictures;
-    const auto take = [&](const engine::Image* image) {
-        if (image->Sprite() && std::ranges::none_of(hidden, [&](const engine::Object* root) {
-                return within(image->GetObject(), root);
-            })) {
-            pictures.push_back(image->Sprite()->texture);
-        }
-    };
-    // Those switched off until the panel asks for them are left out, such as the rematch's clock; the badge of the
-    // result is switched on as the panel opens.
-    std::ranges::for_each(GetObject().GetComponentsInChildren<engine::Image>(), take);
-    std::ranges::for_each(shown->GetComponentsInChildren<engine::Image>(engine::Search::IncludeInactive), take);
-    return pictures;
 }
 
 void GameOverPanel::ShowResult() {

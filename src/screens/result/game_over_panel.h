@@ -45,9 +45,6 @@ public:
 
     /// Of the match that it was last opened for.
     const match::MatchStatistics& MatchResultsStats() const { return _params->MatchStatistics; }
-    /// The pictures that opening it for a match of this result shows, at once or as it plays on, before it has been
-    /// opened for the match: its badge is that of the result, and the energy bar shows only where energy is in play.
-    std::vector<std::shared_ptr<const engine::Texture>> PicturesFor(match::MatchResultType result) const;
 
     void OnHomeButtonClicked();
     void OnContinueButtonClicked();

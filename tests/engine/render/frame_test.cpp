@@ -149,33 +149,6 @@ TEST_F(FrameTest, OnlyAPictureKnownToBeOpaqueHidesWhatIsBehind) {
     EXPECT_FALSE(picture.Opaque());
 }
 
-TEST_F(FrameTest, PicturesAskedAheadGoFromTheNextFrameOnTheLargestFirstAFewAFrame) {
-    const auto square = [](int side) { return std::make_shared<const Texture>(Picture::Blank(side, side)); };
-    // Of 360,000, 250,000, 90,000, 40,000 and 10,000 pixels.
-    const auto big = square(600);
-    const auto large = square(500);
-    const auto middle = square(300);
-    const auto small = square(200);
-    const auto tiny = square(100);
-    Frame::SendAhead({small, nullptr, middle, big, tiny, middle, large});
-    // Until a frame is collected, nothing is sending them.
-    EXPECT_FALSE(Frame::SendingAhead());
-    const std::vector<std::vector<std::shared_ptr<const Texture>>> expected{
-        {}, {big}, {large, middle}, {small, tiny}, {}};
-    for (const auto& sent : expected) {
-        EXPECT_EQ(Frame::Collect().ahead, sent);
-        EXPECT_EQ(Frame::SendingAhead(), &sent != &expected.back() && &sent != &expected.end()[-2]);
-    }
-    Frame::SendAhead({tiny});
-    Frame::SendAhead({small});
-    Frame::Collect();
-    EXPECT_EQ(Frame::Collect().ahead, std::vector<std::shared_ptr<const Texture>>{small});
-    // Frames that go by undrawn send none.
-    Frame::SendAhead({tiny});
-    RunFrames(2);
-    EXPECT_FALSE(Frame::SendingAhead());
-}
-
 TEST_F(FrameTest, ScreenPointsIgnoreTheResolution) {
     Screen::SetResolution(270, 480);
     EXPECT_EQ(MainView().eye.Pixels(), Vec2(270, 480));
