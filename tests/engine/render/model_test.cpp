@@ -232,6 +232,23 @@ TEST_F(ModelTest, APartLetGoWhileItsLevelIsBuiltBesideWaitsForIt) {
     }
 }
 
+TEST_F(ModelTest, ABuildersTaskThatThrowsIsToldAndTheNextStillRuns) {
+    LevelBuilder builder(1);
+    const auto failing = std::make_shared<LevelBuilder::Task>([] { throw std::bad_alloc(); });
+    bool ran = false;
+    const auto next = std::make_shared<LevelBuilder::Task>([&] { ran = true; });
+    builder.Add(failing);
+    builder.Add(next);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!next->IsDone() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(failing->HasFailed());
+    EXPECT_FALSE(failing->IsDone());
+    EXPECT_FALSE(failing->Withdraw());
+}
+
 TEST_F(ModelTest, MistakesAreRefusedWhenItIsRead) {
     Assets::AddText("hat.yaml", "{shape: box}");
     Assets::AddText("loop.yaml", "{shapes: [{model: loop}]}");

@@ -30,8 +30,13 @@ void LevelBuilder::Task::Run() {
     if (!_status.compare_exchange_strong(status, Status::Running, std::memory_order_acq_rel)) {
         return;
     }
-    _work();
-    _status.store(Status::Done, std::memory_order_release);
+    bool worked = true;
+    try {
+        _work();
+    } catch (...) {
+        worked = false;
+    }
+    _status.store(worked ? Status::Done : Status::Failed, std::memory_order_release);
     _status.notify_all();
 }
 

@@ -23,13 +23,15 @@ public:
         explicit Task(std::function<void()> work) : _work(std::move(work)) {}
         /// Whether the work has run; what it made may then be read.
         bool IsDone() const { return _status.load(std::memory_order_acquire) == Status::Done; }
+        /// Whether the work threw: it is then to be done again where its fault can be told.
+        bool HasFailed() const { return _status.load(std::memory_order_acquire) == Status::Failed; }
         /// Makes sure that the work neither runs nor will: takes it back if it has not begun, or waits for it to end.
         /// Returns whether it has run.
         bool Withdraw();
 
     private:
         friend class LevelBuilder;
-        enum class Status : uint8_t { Waiting, Running, Done, Withdrawn };
+        enum class Status : uint8_t { Waiting, Running, Done, Failed, Withdrawn };
 
         void Run();
 

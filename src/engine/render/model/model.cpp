@@ -356,7 +356,7 @@ const Mesh& ModelPart::MeshNear(float tolerance) const {
         return *_levels[level];
     }
     LevelBuilder* builder = LevelBuilder::Current();
-    if (builder == nullptr) {
+    if (builder == nullptr || (_aside[level] && _aside[level]->task->HasFailed())) {
         Build(level);
         return *_levels[level];
     }
