@@ -1,7 +1,5 @@
 #include "engine/render/model/level_builder.h"
 
-#include <algorithm>
-
 #include "engine/core/state.h"
 
 namespace quendrix::engine {
@@ -70,11 +68,6 @@ bool LevelBuilder::Gathering::Finish() {
         }
     }
     return true;
-}
-
-int LevelBuilder::DefaultThreads() {
-    // The thread that draws builds too while it waits for the others.
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 4U)) - 1;
 }
 
 LevelBuilder::LevelBuilder(int threads) {

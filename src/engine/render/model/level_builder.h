@@ -54,7 +54,9 @@ public:
         LevelBuilder* _builder;
     };
 
-    explicit LevelBuilder(int threads = DefaultThreads());
+    /// Each thread keeps a heap of its own, which holds on to what it built once that is let go. The thread that
+    /// draws builds too while it waits for what it gathered.
+    explicit LevelBuilder(int threads = 1);
     /// Tasks not yet begun are left undone.
     ~LevelBuilder();
     LevelBuilder(const LevelBuilder&) = delete;
@@ -69,7 +71,6 @@ public:
     void Gather(std::shared_ptr<Task> task);
 
 private:
-    static int DefaultThreads();
     void Run();
 
     std::mutex _mutex;
