@@ -13,6 +13,7 @@
 #include "desktop/window/browser.h"
 #include "desktop/window/message_box.h"
 #include "desktop/window/window.h"
+#include "engine/render/model/level_builder.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ using namespace quendrix;
 
 void Play(const app::Options& options) {
     app::Game game(options, std::make_shared<engine::SystemClock>());
+    // A level of detail met first in a frame of play is built beside it, while a neighbouring one is drawn.
+    engine::LevelBuilder levels;
     app::PrintLogToConsole();
     app::ProgressWitness witness;
     game.OpenSaves();

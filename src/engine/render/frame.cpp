@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/model/level_builder.h"
 #include "engine/render/screen.h"
 #include "engine/render/sun.h"
 #include "engine/ui/canvas_drawing.h"
@@ -23,7 +24,7 @@ void Light(View& view) {
                       Screen::QualityLevel() > Screen::kLowQuality;
 }
 
-View Look(const Camera& camera, const std::vector<Drawable*>& drawables) {
+View LookOnce(const Camera& camera, const std::vector<Drawable*>& drawables) {
     View view = camera.EmptyView();
     Light(view);
     for (const Drawable* drawable : drawables) {
@@ -32,6 +33,17 @@ View Look(const Camera& camera, const std::vector<Drawable*>& drawables) {
         }
     }
     view.Sort();
+    return view;
+}
+
+/// Levels of detail that the view cannot do without, and that no level next to them can stand in for, are built side
+/// by side rather than one after the other as the view meets them; the view is then taken again.
+View Look(const Camera& camera, const std::vector<Drawable*>& drawables) {
+    LevelBuilder::Gathering gathering;
+    View view = LookOnce(camera, drawables);
+    if (gathering.Finish()) {
+        view = LookOnce(camera, drawables);
+    }
     return view;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/model/model.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "support/engine_test.h"
 
@@ -149,6 +151,102 @@ TEST_F(ModelTest, FacesTurnedAwayFromWhereItIsSeenFromAreLeftOut) {
     // Its underside rises above the lowest eye as it jumps.
     EXPECT_EQ(triangles("{shape: box, size: 2, shadow: false, hop: 3}"), 4U);
     EXPECT_EQ(triangles("{shape: box, size: 2, shadow: false}", "{main: {twoSided: true}}"), 12U);
+}
+
+TEST_F(ModelTest, ALevelMetFirstIsBuiltBesideWhileANeighbourIsDrawn) {
+    // Each level strays twice as far as the one before, from 0.0015.
+    const auto within = [](int level) { return std::ldexp(0.002F, level); };
+    const std::string yaml = "{shape: sphere, radius: 2}";
+    const ModelPart& part = Read(yaml)->Parts().at(0);
+    const Mesh& coarse = part.MeshWithin(within(3));
+
+    // Without a builder, and with one but no level next to it built, a level is built in the frame that asks.
+    const int64_t built = ModelPart::LevelsBuilt();
+    EXPECT_NE(&part.MeshNear(within(1)), &coarse);
+    EXPECT_EQ(ModelPart::LevelsBuilt(), built + 1);
+    auto builder = std::make_unique<LevelBuilder>();
+    EXPECT_NE(&part.MeshNear(within(5)), &coarse);
+    EXPECT_EQ(ModelPart::LevelsBuilt(), built + 2);
+
+    // Next to a built one, it is drawn meanwhile, both finer and coarser, and the other comes from the builder.
+    const int64_t aside = ModelPart::LevelsBuiltAside();
+    EXPECT_EQ(&part.MeshNear(within(4)), &coarse);
+    EXPECT_EQ(&part.MeshNear(within(2)), &part.MeshWithin(within(1)));
+    EXPECT_EQ(ModelPart::LevelsBuilt(), built + 2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ModelPart::LevelsBuiltAside() < aside + 2 && std::chrono::steady_clock::now() < deadline) {
+        part.MeshNear(within(4));
+        part.MeshNear(within(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ModelPart::LevelsBuiltAside(), aside + 2);
+    EXPECT_EQ(ModelPart::LevelsBuilt(), built + 2);
+    const Mesh& fourth = part.MeshNear(within(4));
+    EXPECT_NE(&fourth, &coarse);
+    EXPECT_EQ(&part.MeshWithin(within(4)), &fourth);
+
+    // A look that gathers what it cannot do without has it built side by side, then takes the level asked for.
+    const ModelPart& third = Read("{shape: sphere, radius: 2, color: black}")->Parts().at(0);
+    {
+        LevelBuilder::Gathering gathering;
+        third.MeshNear(within(2));
+        third.MeshNear(within(5));
+        EXPECT_EQ(ModelPart::LevelsBuilt(), built + 2);
+        EXPECT_TRUE(gathering.Finish());
+        EXPECT_EQ(ModelPart::LevelsBuiltAside(), aside + 2);
+        EXPECT_NE(&third.MeshNear(within(2)), &third.MeshNear(within(5)));
+        EXPECT_EQ(ModelPart::LevelsBuiltAside(), aside + 4);
+    }
+    {
+        LevelBuilder::Gathering gathering;
+        third.MeshNear(within(2));
+        EXPECT_FALSE(gathering.Finish());
+    }
+    EXPECT_EQ(ModelPart::LevelsBuilt(), built + 2);
+
+    // The same as one built in the frame.
+    builder.reset();
+    const ModelPart& other = Read("{shape: sphere, radius: 2, color: white}")->Parts().at(0);
+    for (const auto& [aPart, level] :
+         std::vector<std::pair<const ModelPart*, int>>{{&part, 2}, {&part, 4}, {&third, 5}}) {
+        const Geometry& beside = aPart->MeshWithin(within(level)).Shape();
+        const Geometry& inFrame = other.MeshWithin(within(level)).Shape();
+        EXPECT_EQ(beside.indices, inFrame.indices) << level;
+        ASSERT_EQ(beside.vertices.size(), inFrame.vertices.size()) << level;
+        for (size_t i = 0; i < beside.vertices.size(); ++i) {
+            EXPECT_EQ(beside.vertices[i].position, inFrame.vertices[i].position) << level;
+        }
+    }
+}
+
+// The builder reads the part: under the address sanitizer, a part that went before its level was built is a fault.
+TEST_F(ModelTest, APartLetGoWhileItsLevelIsBuiltBesideWaitsForIt) {
+    LevelBuilder builder;
+    for (int round = 0; round < 4; ++round) {
+        Model crowd;
+        Decode(Field{&Assets::Data(MakeTemplate("{shape: sphere, repeat: {count: 400, step: [1, 0, 0]}}").Name())},
+               crowd);
+        const ModelPart& part = crowd.Parts().at(0);
+        const Mesh& finest = part.MeshWithin(0.002F);
+        EXPECT_EQ(&part.MeshNear(0.004F), &finest);
+    }
+}
+
+TEST_F(ModelTest, ABuildersTaskThatThrowsIsToldAndTheNextStillRuns) {
+    LevelBuilder builder(1);
+    const auto failing = std::make_shared<LevelBuilder::Task>([] { throw std::bad_alloc(); });
+    bool ran = false;
+    const auto next = std::make_shared<LevelBuilder::Task>([&] { ran = true; });
+    builder.Add(failing);
+    builder.Add(next);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!next->IsDone() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(failing->HasFailed());
+    EXPECT_FALSE(failing->IsDone());
+    EXPECT_FALSE(failing->Withdraw());
 }
 
 TEST_F(ModelTest, MistakesAreRefusedWhenItIsRead) {

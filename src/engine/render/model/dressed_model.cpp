@@ -44,7 +44,7 @@ void DressedModel::Submit(View& view, const Mat4& transform) const {
         const float pixel = view.eye.PixelSizeAt(distance) / scale;
         if (view.eye.Sees(bounds)) {
             // Sorting by the far side puts the ground after all that stands on it.
-            DrawItem item{&part.MeshWithin(pixel * kPixelTolerance), &MaterialOf(part), transform, tint, cheer,
+            DrawItem item{&part.MeshNear(pixel * kPixelTolerance), &MaterialOf(part), transform, tint, cheer,
                           distance + glm::length(bounds.Extents())};
             if (view.Cull(item, transform, inSight)) {
                 view.Add(item);
@@ -53,7 +53,7 @@ void DressedModel::Submit(View& view, const Mat4& transform) const {
         if (view.hasShadows && castsShadow && part.Look().castsShadow && bounds.max.y > 0 &&
             view.eye.Sees(view.ShadowOf(bounds))) {
             DrawItem shadow{
-                .mesh = &part.MeshWithin(pixel * kShadowPixelTolerance), .transform = transform, .cheer = cheer};
+                .mesh = &part.MeshNear(pixel * kShadowPixelTolerance), .transform = transform, .cheer = cheer};
             if (view.Cull(shadow, transform, shadowInSight)) {
                 view.shadows.push_back(shadow);
             }

@@ -14,6 +14,7 @@ namespace {
 
 struct LevelBuilds {
     int64_t count = 0;
+    int64_t aside = 0;
 };
 
 /// That of a part's finest mesh; it doubles with each coarser one.
@@ -286,20 +287,108 @@ void ModelPart::Add(const PlacedShape& shape) {
     Encapsulate(_extent, {shape.bounds.min, shape.bounds.max + kUp * shape.hop.x});
 }
 
+/// A level built by a `LevelBuilder`, and what it made.
+struct ModelPart::Aside {
+    std::shared_ptr<LevelBuilder::Task> task;
+    Geometry geometry;
+    std::vector<MeshPiece> pieces;
+};
+
+ModelPart::~ModelPart() {
+    for (const std::shared_ptr<Aside>& aside : _aside) {
+        if (aside) {
+            aside->task->Withdraw();
+        }
+    }
+}
+
 int64_t ModelPart::LevelsBuilt() {
     return State<LevelBuilds>().count;
+}
+
+int64_t ModelPart::LevelsBuiltAside() {
+    return State<LevelBuilds>().aside;
+}
+
+float ModelPart::ToleranceOf(int level) {
+    return std::ldexp(kFinestTolerance, level);
+}
+
+bool ModelPart::TakeAside(int level) const {
+    const std::shared_ptr<Aside> aside = _aside[level];
+    if (!aside || !aside->task->IsDone()) {
+        return false;
+    }
+    _aside[level].reset();
+    const float within = ToleranceOf(level);
+    ++State<LevelBuilds>().aside;
+    _levels[level] = std::make_unique<Mesh>(std::move(aside->geometry), std::move(aside->pieces),
+                                            [this, within] { return Merge(within).first; });
+    return true;
+}
+
+void ModelPart::Build(int level) const {
+    // What the builder has begun is as far along as anything that could be begun here.
+    if (const std::shared_ptr<Aside> aside = _aside[level]; aside && aside->task->Withdraw()) {
+        TakeAside(level);
+        return;
+    }
+    _aside[level].reset();
+    const float within = ToleranceOf(level);
+    // Drawn only: once the device holds it, the geometry is made again only if something reads it.
+    auto [geometry, pieces] = Merge(within);
+    ++State<LevelBuilds>().count;
+    _levels[level] =
+        std::make_unique<Mesh>(std::move(geometry), std::move(pieces), [this, within] { return Merge(within).first; });
 }
 
 const Mesh& ModelPart::MeshWithin(float tolerance) const {
     const int level = Clamp(std::ilogb(tolerance / kFinestTolerance), 0, kLevels - 1);
     if (!_levels[level]) {
-        const float within = std::ldexp(kFinestTolerance, level);
-        // Drawn only: once the device holds it, the geometry is made again only if something reads it.
-        auto [geometry, pieces] = Merge(within);
-        ++State<LevelBuilds>().count;
-        _levels[level] = std::make_unique<Mesh>(std::move(geometry), std::move(pieces),
-                                                [this, within] { return Merge(within).first; });
+        Build(level);
     }
+    return *_levels[level];
+}
+
+const Mesh& ModelPart::MeshNear(float tolerance) const {
+    const int level = Clamp(std::ilogb(tolerance / kFinestTolerance), 0, kLevels - 1);
+    if (_levels[level] || TakeAside(level)) {
+        return *_levels[level];
+    }
+    LevelBuilder* builder = LevelBuilder::Current();
+    if (builder == nullptr || (_aside[level] && _aside[level]->task->HasFailed())) {
+        Build(level);
+        return *_levels[level];
+    }
+    const auto handOut = [&] {
+        if (!_aside[level]) {
+            const auto aside = std::make_shared<Aside>();
+            const float within = ToleranceOf(level);
+            aside->task = std::make_shared<LevelBuilder::Task>(
+                [this, within, made = aside.get()] { std::tie(made->geometry, made->pieces) = Merge(within); });
+            _aside[level] = aside;
+            return aside->task;
+        }
+        return _aside[level]->task;
+    };
+    // The finer first: it strays less than asked.
+    for (const int near : {level - 1, level + 1}) {
+        if (near >= 0 && near < kLevels && (_levels[near] || TakeAside(near))) {
+            const bool isNew = !_aside[level];
+            if (const auto task = handOut(); isNew) {
+                builder->Add(task);
+            }
+            return *_levels[near];
+        }
+    }
+    if (builder->IsGathering()) {
+        // The look that asks is taken again once this is built, so what it is given meanwhile is never drawn.
+        builder->Gather(handOut());
+        static const Mesh kNothing;
+        const auto built = std::ranges::find_if(_levels, [](const auto& mesh) { return mesh != nullptr; });
+        return built != _levels.end() ? **built : kNothing;
+    }
+    Build(level);
     return *_levels[level];
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/model/level_builder.h"
 
 namespace quendrix::engine {
 
@@ -50,6 +51,8 @@ public:
           _shapes(std::move(other._shapes)),
           _seenFrom(other._seenFrom) {}
     ModelPart& operator=(ModelPart&&) = delete;
+    /// Waits for a level being built off the game's thread, which reads the part.
+    ~ModelPart();
     void Add(const PlacedShape& shape);
     /// Gives back the room that adding shapes one by one left over, once the last is in.
     void Trim() { _shapes.shrink_to_fit(); }
@@ -58,19 +61,34 @@ public:
     const Bounds& Extent() const { return _extent; }
     /// The coarsest of its meshes that strays no more than `tolerance`, or the finest. Built when first asked for.
     const Mesh& MeshWithin(float tolerance) const;
-    /// How many meshes all parts have built so far, so that a slow frame can be told to have built one.
+    /// The same where it is built. Where it is not, while a `LevelBuilder` runs and a level next to it is built, that
+    /// one, which strays at most twice as far, and the level asked for is built on the builder's thread for a later
+    /// frame; otherwise it is built now.
+    const Mesh& MeshNear(float tolerance) const;
+    /// How many meshes all parts have built so far on the thread that asked for them, so that a slow frame can be
+    /// told to have built one.
     static int64_t LevelsBuilt();
+    /// How many the parts have taken from a `LevelBuilder`.
+    static int64_t LevelsBuiltAside();
 
 private:
     static constexpr int kLevels = 7;
 
+    struct Aside;
+
     std::pair<Geometry, std::vector<MeshPiece>> Merge(float tolerance) const;
+    static float ToleranceOf(int level);
+    /// Takes the level from the builder once it is done; whether the part then holds it.
+    bool TakeAside(int level) const;
+    void Build(int level) const;
 
     PartLook _look;
     Bounds _extent;
     std::vector<PlacedShape> _shapes;
     std::optional<Bounds> _seenFrom;
     mutable std::array<std::unique_ptr<Mesh>, kLevels> _levels;
+    /// Levels handed to a `LevelBuilder` and not yet taken.
+    mutable std::array<std::shared_ptr<Aside>, kLevels> _aside;
 };
 
 /// A thing made of the kit's shapes, as docs/art.md describes. A large one is cut into parts by place, so that each
