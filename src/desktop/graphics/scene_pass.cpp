@@ -74,23 +74,33 @@ void SetBlend(engine::BlendMode blend) {
 } // namespace
 
 SkyRows SkyRowsOf(const Vec3& ahead, const Vec3& right, const Vec3& up, int height) {
-    // Sampled every other row and at points across each, with a margin on the fade for what lies between them.
-    constexpr int kAcross = 16;
-    constexpr float kMargin = 0.02F;
+    // Sampled every few rows and at points across each. The sine of a ray's height changes by at most twice the
+    // length of `right` or `up` over a step of 1 across or up, since every ray is at least as long as `ahead`; so
+    // a pixel between samples is no more than the margin higher than the nearest one.
+    constexpr int kAcross = 32;
+    constexpr int kRowsSampled = 64;
+    const int rowStep = std::max(1, height / kRowsSampled);
+    const float margin = glm::length(right) * 2.0F / kAcross +
+                         glm::length(up) * 2.0F * static_cast<float>(rowStep) / std::max(height, 1);
+    // A sample this far under the horizon, as a share of its length, leaves every pixel near it faded.
+    const float below = kSkyFade + margin;
     const auto fadedAt = [&](float y) {
         for (int step = 0; step <= kAcross; ++step) {
             const float x = -1.0F + 2.0F * static_cast<float>(step) / kAcross;
             const Vec3 ray = ahead + right * x + up * y;
-            if (ray.y > (kMargin - kSkyFade) * glm::length(ray)) {
+            // Compared squared: not as far under the horizon as `below`.
+            if (ray.y >= 0 || ray.y * ray.y < below * below * glm::dot(ray, ray)) {
                 return false;
             }
         }
         return true;
     };
     int low = height;
-    int high = -2;
-    for (int row = 0; row < height; row += 2) {
-        if (!fadedAt(std::min(1.0F, 2.0F * static_cast<float>(row + 1) / static_cast<float>(height) - 1.0F))) {
+    int high = -1;
+    // Every few rows from the bottom, and the top row.
+    for (int next = 0; next < height + rowStep - 1; next += rowStep) {
+        const int row = std::min(next, height - 1);
+        if (!fadedAt(2.0F * (static_cast<float>(row) + 0.5F) / static_cast<float>(height) - 1.0F)) {
             low = std::min(low, row);
             high = row;
         }
@@ -98,7 +108,7 @@ SkyRows SkyRowsOf(const Vec3& ahead, const Vec3& right, const Vec3& up, int heig
     if (high < low) {
         return {};
     }
-    return {std::max(0, low - 2), std::min(height, high + 4)};
+    return {std::max(0, low - rowStep), std::min(height, high + rowStep + 1)};
 }
 
 ScenePass::DrawUniforms::DrawUniforms(Program& program)

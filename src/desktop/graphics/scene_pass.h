@@ -23,8 +23,8 @@ struct SkyRows {
 
 /// The rows of a picture `height` pixels high in which the sky shows anything but its ground colour, for rays through
 /// its corners of `ahead` plus or minus `right` and `up`. Below the horizon the sky fades into the ground colour
-/// within a few degrees, so a camera that looks down sees none of it. The rows are sampled in pairs, with a pair to
-/// spare at each end; what lies between the lowest and the highest is all drawn.
+/// within a few degrees, so a camera that looks down sees none of it. What lies between the lowest and the highest of
+/// those rows is given whole, with a margin that may take in rows where the sky has faded, never one where it has not.
 SkyRows SkyRowsOf(const engine::Vec3& ahead, const engine::Vec3& right, const engine::Vec3& up, int height);
 
 /// Draws a view into the bound target: solid things, their shadows, the sky, then blended things.
