@@ -10,6 +10,9 @@ namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+/// How long a statement waits for a lock that another connection holds before it fails as busy.
+constexpr int kBusyMilliseconds = 1000;
+
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* integer = std::get_if<std::int64_t>(&value)) {
         return sqlite3_bind_int64(statement, index, *integer);
@@ -150,6 +153,9 @@ Database::Database(const std::string& name, int flags) {
     const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
     Check(result);
+    // Another connection to the file holds some locks for moments: each one that closes, on any thread, holds the
+    // file from new readers while it sees whether it is the last. Without a wait such a moment fails the statement.
+    Check(sqlite3_busy_timeout(connection, kBusyMilliseconds));
 }
 
 Database Database::ReadOnly(const std::filesystem::path& file) {
@@ -252,9 +258,17 @@ bool Database::Checkpoint() {
 std::optional<Database::LogPages> Database::Fold(bool andEmpty) {
     int logged = 0;
     int folded = 0;
+    // Emptying the log waits for every reader and writer as long as the connection waits for a lock, and whoever
+    // waits for this one would wait as long: it gives up at once instead, and the log is kept.
+    if (andEmpty) {
+        sqlite3_busy_timeout(_connection.get(), 0);
+    }
     const int result =
         sqlite3_wal_checkpoint_v2(_connection.get(), nullptr,
                                   andEmpty ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+    if (andEmpty) {
+        sqlite3_busy_timeout(_connection.get(), kBusyMilliseconds);
+    }
     if (result == SQLITE_BUSY) {
         return std::nullopt;
     }

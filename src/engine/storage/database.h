@@ -65,7 +65,8 @@ enum class Syncing {
 };
 
 /// One SQLite connection, for one thread at a time. What is committed survives a crash, and a power cut as its
-/// `Syncing` says. Every operation throws DatabaseError. Values go in as "?" parameters, never into the SQL.
+/// `Syncing` says. Every operation throws DatabaseError. Values go in as "?" parameters, never into the SQL. A
+/// statement that finds the file locked by another connection waits up to a second for it before it fails.
 class Database {
 public:
     /// In memory.

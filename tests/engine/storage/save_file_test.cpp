@@ -197,6 +197,31 @@ TEST_F(SaveFileTest, NoCommitOfAFrameNorAStartWaitsForTheDisk) {
     EXPECT_THAT(InTheFileAlone(), ElementsAre("a=int32:20"));
 }
 
+TEST(DatabaseTest, AConnectionOpenedWhileAnotherClosesOnAnotherThreadWaitsForIt) {
+    const support::TemporaryDirectory directory;
+    const fs::path file = directory.Path() / "shared.db";
+    // As the game's own connection does, this one keeps the file open throughout.
+    Database kept(file);
+    kept.ExecuteScript("CREATE TABLE t (v INTEGER)");
+    constexpr int kOpenings = 1000;
+    const auto openAndClose = [&file] {
+        int failures = 0;
+        for (int opening = 0; opening < kOpenings; ++opening) {
+            try {
+                Database(file).Query("SELECT count(*) FROM t");
+            } catch (const DatabaseError&) {
+                ++failures;
+            }
+        }
+        return failures;
+    };
+    int otherFailures = 0;
+    std::thread other([&] { otherFailures = openAndClose(); });
+    const int failures = openAndClose();
+    other.join();
+    EXPECT_EQ(failures + otherFailures, 0);
+}
+
 TEST(CheckpointerTest, BeginsTheLogAfreshItselfOnceItPassesItsBound) {
     const support::TemporaryDirectory directory;
     const fs::path file = directory.Path() / "log.db";
@@ -321,7 +346,9 @@ TEST_F(SaveFileTest, AWriteFaultIsToldOnceWithItsReasonAndAgainWhenSavingWorks) 
         int told = 0;
         SaveFile::FaultChanged().Subscribe(this, [&] { ++told; });
         Preferences::Plain().Set("a", 1);
-        RunFrames();
+        // On the disk before the fault: a flush still under way could otherwise meet it, and be told at any later
+        // frame.
+        ASSERT_TRUE(SaveFile::CommitAndSync());
         {
             const support::FailingWrites failing(error);
             Preferences::Plain().Set("a", 2);
@@ -345,6 +372,9 @@ TEST_F(SaveFileTest, ADiskThatKeepsFillingUpAndFreeingSpaceIsToldOnceEachWay) {
     int told = 0;
     SaveFile::FaultChanged().Subscribe(this, [&] { ++told; });
     for (int turn = 0; turn < 5; ++turn) {
+        // These frames take no time, while the checkpointing thread takes what it takes: a flush asked for in the turn
+        // before could otherwise meet this turn's full disk, and be told at any later frame.
+        ASSERT_TRUE(SaveFile::CommitAndSync());
         {
             const support::FailingWrites failing(ENOSPC);
             Preferences::Plain().Set("a", turn);
