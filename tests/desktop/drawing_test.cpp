@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "desktop/graphics/frame_split.h"
 #include "desktop/graphics/graphics.h"
 #include "desktop/graphics/resources.h"
+#include "desktop/graphics/scene_pass.h"
 #include "desktop/window/gl_context.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -67,6 +69,77 @@ TEST_F(DrawingTest, TheGroundShowsItsOwnColourAndOverlappingShadowsDarkenItOnce)
         EXPECT_THAT(Seen({0, 0, -4}), Looks(grass));
         EXPECT_THAT(Seen({0, 0, 0}), Looks(grass * Sky::Current().shadow));
         EXPECT_GT(Seen({0, 12, 40}).b, 0.95F);
+    }
+}
+
+TEST_F(DrawingTest, TheSkyIsDrawnOnlyWhereItShowsMoreThanItsGroundColour) {
+    Screen::SetQualityLevel(Screen::kLowQuality);
+    const Color ground = Sky::Current().ground;
+    FrameSplit split;
+    _graphics.SetSplit(&split);
+    const auto skyDraws = [&] {
+        const auto found =
+            std::ranges::find(split.Stages(), "scene: sky", &std::pair<std::string, FrameSplit::Stage>::first);
+        return found == split.Stages().end() ? 0 : found->second.draws;
+    };
+    Object& camera = Load("{position: [0, 6, -12], rotation: [50, 0, 0], components: {Camera: {}}}");
+    split.Begin();
+    const Picture below = Capture(Frame::Collect());
+    EXPECT_EQ(skyDraws(), 0);
+    for (const Vec2& point : {Vec2{5, 5}, Vec2{54, 96}, Vec2{100, 185}}) {
+        EXPECT_THAT(below.At(FloorToInt(point.x), FloorToInt(point.y)), Looks(ground));
+    }
+    camera.SetLocalRotation(Quat(glm::radians(Vec3(0, 0, 0))));
+    split.Begin();
+    const Picture level = Capture(Frame::Collect());
+    EXPECT_EQ(skyDraws(), 1);
+    // Screen rows of the picture run downward: the zenith's blue above, the ground's green at the bottom.
+    EXPECT_GT(level.At(54, 2).b, 0.8F);
+    EXPECT_THAT(level.At(54, 2), testing::Not(Looks(ground)));
+    EXPECT_THAT(level.At(54, 190), Looks(ground));
+    _graphics.SetSplit(nullptr);
+}
+
+TEST(SkyRowsTest, EveryRowLeftOutShowsOnlyTheGroundColourAndACameraLookingDownNone) {
+    constexpr int kWidth = 54;
+    constexpr int kHeight = 96;
+    struct Case {
+        const char* name;
+        Vec3 pitchYawRoll;
+        Vec2 half;
+        bool none;
+        bool whole;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {"level", {0, 0, 0}, {0.4F, 0.7F}, false, false},
+             {"looking down at play", {45, 20, 0}, {0.3F, 0.55F}, true, false},
+             {"looking up", {-60, 0, 0}, {0.4F, 0.7F}, false, true},
+             {"rolled", {5, 0, 35}, {0.4F, 0.7F}, false, false},
+             {"wide and a little down", {15, 0, 0}, {1.2F, 2.1F}, false, false},
+         }) {
+        SCOPED_TRACE(test.name);
+        const Quat rotation(glm::radians(test.pitchYawRoll));
+        const Vec3 ahead = rotation * kForward;
+        const Vec3 right = rotation * kRight * test.half.x;
+        const Vec3 up = rotation * kUp * test.half.y;
+        const SkyRows rows = SkyRowsOf(ahead, right, up, kHeight);
+        EXPECT_EQ(rows.Empty(), test.none);
+        EXPECT_EQ(!rows.Empty() && rows.from == 0 && rows.to == kHeight, test.whole);
+        // As the sky shader has it: the share of the horizon's colour in a pixel below the horizon.
+        int shown = 0;
+        for (int row = 0; row < kHeight; ++row) {
+            for (int column = 0; column < kWidth; ++column) {
+                const Vec3 ray = ahead + right * (2.0F * (column + 0.5F) / kWidth - 1.0F) +
+                                 up * (2.0F * (row + 0.5F) / kHeight - 1.0F);
+                const float height = ray.y / glm::length(ray);
+                const bool faded = height < 0 && -height * 12.0F >= 1.0F;
+                shown += faded ? 0 : 1;
+                if (!faded) {
+                    EXPECT_TRUE(row >= rows.from && row < rows.to) << "row " << row << ", column " << column;
+                }
+            }
+        }
+        EXPECT_EQ(shown == 0, test.none);
     }
 }
 

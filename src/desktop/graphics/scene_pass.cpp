@@ -26,11 +26,31 @@ size_t VariantOf(const engine::Material& material) {
     return (material.texture ? 1 : 0) + (material.gloss > 0 ? 2 : 0);
 }
 
+/// How far below the horizon, as the sine of the angle, the sky shader has faded into its ground colour.
+constexpr float kSkyFade = 1.0F / 12.0F;
+
+/// The rays through the corners of the view's picture: `ahead` plus or minus `right` and `up`.
+struct SkyRays {
+    Vec3 ahead;
+    Vec3 right;
+    Vec3 up;
+};
+
+SkyRays SkyRaysOf(const engine::View& view) {
+    const engine::Quat& rotation = view.eye.Rotation();
+    const Vec2 half = view.eye.Pixels() * view.eye.PixelSizeAt(1) / 2.0F;
+    return {rotation * engine::kForward, rotation * engine::kRight * half.x, rotation * engine::kUp * half.y};
+}
+
+/// A view with a sky starts from the sky's ground colour, which is what the sky draws wherever it has faded, so that
+/// it need draw only the rows where it has not. Clearing the colour costs the renderer a write of each tile, where
+/// drawing the sky over a picture that hides it costs a depth test of every pixel.
 void Clear(const engine::View& view) {
-    const engine::Color color = view.background * view.background.a;
-    glClearColor(color.r, color.g, color.b, view.background.a);
+    const engine::Color color = view.showsSky ? view.sky.ground.WithAlpha(1)
+                                              : (view.background * view.background.a).WithAlpha(view.background.a);
+    glClearColor(color.r, color.g, color.b, color.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (view.showsSky ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 }
 
 void SetLight(Program& program, const engine::View& view) {
@@ -52,6 +72,44 @@ void SetBlend(engine::BlendMode blend) {
 }
 
 } // namespace
+
+SkyRows SkyRowsOf(const Vec3& ahead, const Vec3& right, const Vec3& up, int height) {
+    // Sampled every few rows and at points across each. The sine of a ray's height changes by at most twice the
+    // length of `right` or `up` over a step of 1 across or up, since every ray is at least as long as `ahead`; so
+    // a pixel between samples is no more than the margin higher than the nearest one.
+    constexpr int kAcross = 32;
+    constexpr int kRowsSampled = 64;
+    const int rowStep = std::max(1, height / kRowsSampled);
+    const float margin = glm::length(right) * 2.0F / kAcross +
+                         glm::length(up) * 2.0F * static_cast<float>(rowStep) / std::max(height, 1);
+    // A sample this far under the horizon, as a share of its length, leaves every pixel near it faded.
+    const float below = kSkyFade + margin;
+    const auto fadedAt = [&](float y) {
+        for (int step = 0; step <= kAcross; ++step) {
+            const float x = -1.0F + 2.0F * static_cast<float>(step) / kAcross;
+            const Vec3 ray = ahead + right * x + up * y;
+            // Compared squared: not as far under the horizon as `below`.
+            if (ray.y >= 0 || ray.y * ray.y < below * below * glm::dot(ray, ray)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int low = height;
+    int high = -1;
+    // Every few rows from the bottom, and the top row.
+    for (int next = 0; next < height + rowStep - 1; next += rowStep) {
+        const int row = std::min(next, height - 1);
+        if (!fadedAt(2.0F * (static_cast<float>(row) + 0.5F) / static_cast<float>(height) - 1.0F)) {
+            low = std::min(low, row);
+            high = row;
+        }
+    }
+    if (high < low) {
+        return {};
+    }
+    return {std::max(0, low - rowStep), std::min(height, high + rowStep + 1)};
+}
 
 ScenePass::DrawUniforms::DrawUniforms(Program& program)
     : program(&program),
@@ -234,18 +292,30 @@ void ScenePass::DrawShadows(const engine::View& view) {
 }
 
 void ScenePass::DrawSky(const engine::View& view) {
-    const engine::Quat& rotation = view.eye.Rotation();
-    const Vec2 half = view.eye.Pixels() * view.eye.PixelSizeAt(1) / 2.0F;
+    const SkyRays rays = SkyRaysOf(view);
+    const int height = static_cast<int>(view.eye.Pixels().y);
+    const SkyRows rows = SkyRowsOf(rays.ahead, rays.right, rays.up, height);
+    if (rows.Empty()) {
+        return;
+    }
+    const bool cut = rows.from > 0 || rows.to < height;
+    if (cut) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, rows.from, static_cast<int>(view.eye.Pixels().x), rows.to - rows.from);
+    }
     Program& program = _programs.Use("sky");
-    program.Set("ahead", rotation * engine::kForward);
-    program.Set("right", rotation * engine::kRight * half.x);
-    program.Set("up", rotation * engine::kUp * half.y);
+    program.Set("ahead", rays.ahead);
+    program.Set("right", rays.right);
+    program.Set("up", rays.up);
     program.Set("zenith", Rgb(view.sky.zenith));
     program.Set("horizon", Rgb(view.sky.horizon));
     program.Set("ground", Rgb(view.sky.ground));
     glDisable(GL_CULL_FACE);
     glBindVertexArray(*_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (cut) {
+        glDisable(GL_SCISSOR_TEST);
+    }
     if (_split != nullptr) {
         _split->Count(_stage, 1);
     }

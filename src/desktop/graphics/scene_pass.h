@@ -12,6 +12,21 @@
 
 namespace quendrix::desktop {
 
+/// The rows of a view's picture, from `from` up to and not including `to`, counted from the bottom.
+struct SkyRows {
+    int from = 0;
+    int to = 0;
+
+    bool Empty() const { return to <= from; }
+    bool operator==(const SkyRows&) const = default;
+};
+
+/// The rows of a picture `height` pixels high in which the sky shows anything but its ground colour, for rays through
+/// its corners of `ahead` plus or minus `right` and `up`. Below the horizon the sky fades into the ground colour
+/// within a few degrees, so a camera that looks down sees none of it. What lies between the lowest and the highest of
+/// those rows is given whole, with a margin that may take in rows where the sky has faded, never one where it has not.
+SkyRows SkyRowsOf(const engine::Vec3& ahead, const engine::Vec3& right, const engine::Vec3& up, int height);
+
 /// Draws a view into the bound target: solid things, their shadows, the sky, then blended things.
 /// Leaves the depth test on and depth writes off.
 class ScenePass {
