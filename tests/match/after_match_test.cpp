@@ -1,8 +1,3 @@
-#include <fstream>
-
-#include <malloc.h>
-#include <unistd.h>
-
 #include "match/game_controller.h"
 #include "standins/adverts/local_mediation.h"
 #include "support/game/game_test.h"
@@ -65,41 +60,6 @@ TEST_F(AfterMatchTest, AnAdvertThatFailsLeadsOnToTheResult) {
     WinWithAnAdvertThat(LocalMediation::Showing::Fails);
     WaitForPanel("GameOverPanel", 6);
     EXPECT_EQ(Record().CurrencyAmount(), 121);
-}
-
-int64_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    int64_t size = 0;
-    int64_t resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-/// A window keeps what its frames free, as the renderer takes and frees megabytes in every one.
-TEST_F(AfterMatchTest, TheResultIsNotLaidOverWhatTheMatchFreed) {
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
-#endif
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    Setting("enableQuests", false);
-    Launch([](PlayerData& record) { record.SetLevel(1); });
-    RunFrames(130, 1.0);
-    KickOff();
-    constexpr int64_t kFreed = 48 << 20;
-    {
-        std::vector<std::unique_ptr<char[]>> blocks;
-        for (int64_t taken = 0; taken < kFreed; taken += 1 << 20) {
-            blocks.push_back(std::make_unique<char[]>(1 << 20));
-            std::fill_n(blocks.back().get(), 1 << 20, 'x');
-        }
-    }
-    const int64_t held = ResidentBytes();
-    Win();
-    WaitForPanel("GameOverPanel", 6);
-    EXPECT_LT(ResidentBytes(), held - kFreed / 2);
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
-    mallopt(M_TRIM_THRESHOLD, 128 << 10);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "match/play/after_match.h"
 
-#include <malloc.h>
-
 #include "ads/zan_ad.h"
 #include "ads/zan_ad_controller.h"
 #include "foundation/scheduler/coroutine_controller.h"
@@ -147,9 +145,6 @@ void AfterMatch::Finish() {
     const char* panel = player::GameConfig::Instance().TapTimingGameOverEnabled ? ContentTypes::TapTimingGameOverPanel
                                                                                 : ContentTypes::GameOverPanel;
     const float earnedCoin = statistics.MatchResult == MatchResultType::Win ? _earnedCoin : 0;
-    // The match's frames took and freed some tens of megabytes that are kept for the next frame's drawing. The result
-    // screen draws far less, and what it reads would otherwise be laid over them.
-    malloc_trim(0);
     MatchEndPanelController& chain = MatchEndPanelController::Instance();
     chain.Register(std::make_shared<screens::GameOverPanelParams>(panel, statistics, _match.PrevWinCount(),
                                                                   _match.CurrentPlayerLevel(), earnedCoin, 0));
