@@ -64,15 +64,6 @@ float TexelsPerPixel(std::span<const engine::DrawVertex> vertices, std::span<con
     return std::isfinite(fewest) ? fewest : 0;
 }
 
-/// Any place in a white mask, which is white all over.
-void SetNoMask(Program& program) {
-    program.Set("mask", 1);
-    program.Set("toMask", glm::mat3(0));
-    program.Set("maskOuter", Vec4(0));
-    program.Set("maskInner", Vec4(0));
-    program.Set("maskMiddle", Vec4(0));
-}
-
 } // namespace
 
 void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, const Surface& surface) {
@@ -111,18 +102,20 @@ engine::Picture FlatPass::White() {
 }
 
 Program& FlatPass::Prepare(const engine::DrawBatch& batch, float texelsPerPixel) {
-    // White multiplies the colour, or the mask, by exactly one.
+    // White multiplies the colour by exactly one.
     const engine::Texture& texture = batch.texture != nullptr ? *batch.texture : _white;
     _resources.Bind(texture, Wrap::Clamp, 0, texelsPerPixel);
-    _resources.Bind(batch.mask ? *batch.mask->sprite->texture : _white, Wrap::Clamp, 1);
-    Program& program = _programs.Use("flat", {"TEXTURED", "MASKED"});
+    // Unmasked, a batch takes the program that reads no mask: in software a read costs each pixel about as much as
+    // the picture's own, and most of the interface, the large blended quads among it, has no mask.
+    if (batch.mask) {
+        _resources.Bind(*batch.mask->sprite->texture, Wrap::Clamp, 1);
+    }
+    Program& program = batch.mask ? _programs.Use("flat", {"TEXTURED", "MASKED"}) : _programs.Use("flat", {"TEXTURED"});
     const bool glyphs = texture.Pixels().format == engine::PixelFormat::Gray;
     program.Set("glyphs", glyphs ? 1 : 0);
     program.Set("uvScale", glyphs ? Vec2(1) / texture.Size() : Vec2(1));
     if (batch.mask) {
         SetMask(program, *batch.mask);
-    } else {
-        SetNoMask(program);
     }
     return program;
 }
