@@ -184,53 +184,6 @@ TEST_F(DrawingTest, DrawingAPictureTellsWhetherItIsOpaque) {
     EXPECT_TRUE(made.Opaque());
 }
 
-TEST_F(DrawingTest, PicturesFirstMetTogetherAreAllReadBeforeAnyIsDrawnAndDrawAsEachReadAlone) {
-    Load("{position: [0, 0, -5], components: {Camera: {background: black}}}");
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "together";
-    std::filesystem::create_directories(folder);
-    // The third has see-through columns, and is drawn at half its size, where it is copied without its largest
-    // mipmap.
-    std::vector<std::unique_ptr<Texture>> textures;
-    for (int at = 0; at < 3; ++at) {
-        Picture picture = Picture::Blank(8, 8);
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                picture.Row(y)[4 * x + at] = 255;
-                picture.Row(y)[4 * x + 3] = at == 2 && x % 2 == 1 ? 0 : 255;
-            }
-        }
-        const std::filesystem::path file = folder / fmt::format("{}.png", at);
-        picture.WritePng(file);
-        textures.push_back(std::make_unique<Texture>(file));
-    }
-    const std::array<Rect, 3> places{Rect{{0, 0}, {40, 40}}, Rect{{40, 0}, {80, 40}}, Rect{{0, 40}, {4, 44}}};
-    const auto frame = [&](size_t shown) {
-        Frame drawn = Frame::Collect();
-        DrawList& list = drawn.lists.emplace_back();
-        for (size_t at = 0; at < shown; ++at) {
-            list.AddQuad(textures[at].get(), places[at], kWhite);
-        }
-        return drawn;
-    };
-    // Each read alone, as its draw meets it, by another drawer.
-    Graphics alone;
-    for (size_t shown = 1; shown < textures.size(); ++shown) {
-        alone.Capture(frame(shown));
-    }
-    EXPECT_EQ(alone.Counted().uploads.readAhead, 0);
-    const Picture expected = alone.Capture(frame(textures.size()));
-
-    // The files are gone by the time the interface is drawn.
-    const Frame together = frame(textures.size());
-    EXPECT_NO_THROW(_graphics.DrawLayers(together, false, [&] { std::filesystem::remove_all(folder); }));
-    EXPECT_EQ(_graphics.Counted().uploads.readAhead, 3);
-    const Picture seen = Capture(together);
-    EXPECT_EQ(seen.pixels, expected.pixels);
-    EXPECT_THAT(seen.At(20, Screen::Height() - 20), Looks(kRed));
-    EXPECT_THAT(seen.At(60, Screen::Height() - 20), Looks(kGreen));
-    EXPECT_THAT(seen.At(1, Screen::Height() - 43), Looks(kBlue * 0.5F));
-}
-
 TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenNextDrawn) {
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "idle.png";
     FramedSprite().texture->Pixels().WritePng(file);

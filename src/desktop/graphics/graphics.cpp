@@ -137,16 +137,6 @@ void Graphics::Prepare(const engine::Frame& frame) {
             }
         }
     }
-    std::vector<const engine::Texture*> pictures;
-    for (const engine::DrawList& list : frame.lists) {
-        for (const engine::DrawBatch& batch : list.Batches()) {
-            pictures.push_back(batch.texture);
-            if (batch.mask) {
-                pictures.push_back(batch.mask->sprite->texture.get());
-            }
-        }
-    }
-    _resources.ReadAhead(pictures);
     Mark("portraits", true);
 }
 

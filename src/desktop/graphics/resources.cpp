@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <exception>
 #include <limits>
-#include <thread>
 
 #include "desktop/graphics/program.h"
 
@@ -150,11 +147,15 @@ Picture NextLevel(const Picture& picture) {
 /// The mipmaps are made here rather than by the device: a software device makes them by drawing, and compiles a
 /// shader for each new kind of size that it meets, which stalls the frame that first shows such a picture. Says
 /// whether every pixel is opaque.
-bool Premultiply(Picture& picture);
-
 bool UploadColors(Picture picture, bool halved = false) {
+    bool opaque = true;
     // Otherwise the colour of clear pixels would bleed into the edges when the picture is filtered.
-    const bool opaque = Premultiply(picture);
+    for (size_t at = 0; at < picture.pixels.size(); at += 4) {
+        opaque = opaque && picture.pixels[at + 3] == 255;
+        for (size_t channel = at; channel < at + 3; ++channel) {
+            picture.pixels[channel] = (picture.pixels[channel] * picture.pixels[at + 3] + 127) / 255;
+        }
+    }
     for (GLint level = halved && (picture.width > 1 || picture.height > 1) ? -1 : 0;; ++level) {
         if (level >= 0) {
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -167,31 +168,6 @@ bool UploadColors(Picture picture, bool halved = false) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return opaque;
-}
-
-/// Multiplies each colour by its alpha, and says whether every pixel is opaque.
-bool Premultiply(Picture& picture) {
-    bool opaque = true;
-    for (size_t at = 0; at < picture.pixels.size(); at += 4) {
-        opaque = opaque && picture.pixels[at + 3] == 255;
-        for (size_t channel = at; channel < at + 3; ++channel) {
-            picture.pixels[channel] = (picture.pixels[channel] * picture.pixels[at + 3] + 127) / 255;
-        }
-    }
-    return opaque;
-}
-
-/// Sends the levels of a picture made ready ahead, as `UploadColors` would have sent the picture. Says whether every
-/// pixel is opaque.
-bool UploadLevels(const DevicePicture& picture, bool halved) {
-    const size_t first = halved && picture.levels.size() > 1 ? 1 : 0;
-    for (size_t at = first; at < picture.levels.size(); ++at) {
-        const Picture& level = picture.levels[at];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(at - first), GL_RGBA8, level.width, level.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, level.pixels.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    return picture.opaque;
 }
 
 void Upload(const engine::Texture& texture, bool halved) {
@@ -210,19 +186,6 @@ void Upload(const engine::Texture& texture, bool halved) {
 }
 
 } // namespace
-
-DevicePicture DevicePicture::Read(const std::filesystem::path& file) {
-    DevicePicture read;
-    Picture picture = Picture::ReadPng(file);
-    read.opaque = Premultiply(picture);
-    const int levels = 1 + static_cast<int>(std::log2(std::max(picture.width, picture.height)));
-    read.levels.reserve(static_cast<size_t>(levels));
-    read.levels.push_back(std::move(picture));
-    while (read.levels.back().width > 1 || read.levels.back().height > 1) {
-        read.levels.push_back(NextLevel(read.levels.back()));
-    }
-    return read;
-}
 
 TriangleBuffer::TriangleBuffer(std::initializer_list<int> attributes) {
     std::vector<VertexAttribute> floats;
@@ -324,13 +287,7 @@ GLuint Resources::NameOf(const engine::Texture& texture, float texelsPerPixel) {
                     texture,
                     [&](TextureCopy& copy) {
                         glBindTexture(GL_TEXTURE_2D, *copy.texture);
-                        const auto ahead = _readAhead.find(texture.Key());
-                        if (ahead != _readAhead.end()) {
-                            texture.SetOpaque(UploadLevels(ahead->second, halved));
-                            _readAhead.erase(ahead);
-                        } else {
-                            Upload(texture, halved);
-                        }
+                        Upload(texture, halved);
                         copy.halved = halved;
                     },
                     !texture.File().empty() || texture.Subject() != nullptr,
@@ -343,52 +300,6 @@ GLuint Resources::NameOf(const engine::Texture& texture, float texelsPerPixel) {
                         return true;
                     })
                 .texture;
-}
-
-void Resources::ReadAhead(std::span<const engine::Texture* const> textures) {
-    std::vector<const engine::Texture*> unread;
-    for (const engine::Texture* texture : textures) {
-        if (texture != nullptr && !texture->File().empty() && !_textures.Has(*texture) &&
-            !_readAhead.contains(texture->Key()) && std::ranges::find(unread, texture) == unread.end()) {
-            unread.push_back(texture);
-        }
-    }
-    if (unread.size() < 2) {
-        return;
-    }
-    // The largest is read on this thread, so that what it takes comes from the memory that this thread's frames have
-    // used and freed before, as it would if it were read as it is drawn; the others share what is left.
-    std::ranges::stable_sort(unread, std::greater{}, [](const engine::Texture* texture) {
-        return int64_t{texture->Width()} * texture->Height();
-    });
-    std::vector<std::optional<DevicePicture>> read(unread.size());
-    std::atomic<size_t> next = 1;
-    const auto readOne = [&](size_t at) {
-        try {
-            read[at] = DevicePicture::Read(unread[at]->File());
-        } catch (const std::exception&) {
-            // Left to the draw that needs it, which reports it as it would have.
-        }
-    };
-    const auto readRest = [&] {
-        for (size_t at = next++; at < unread.size(); at = next++) {
-            readOne(at);
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t helper = 1; helper < std::min(unread.size(), kReadingThreads); ++helper) {
-            helpers.emplace_back(readRest);
-        }
-        readOne(0);
-        readRest();
-    }
-    for (size_t at = 0; at < unread.size(); ++at) {
-        if (read[at]) {
-            _readAhead.emplace(unread[at]->Key(), std::move(*read[at]));
-            ++_readAheadCount;
-        }
-    }
 }
 
 void Resources::MakeMipmaps(const engine::Texture& texture) {
@@ -418,7 +329,6 @@ void Resources::Apply(const engine::ShaderInputs& inputs, Program& program) {
 }
 
 void Resources::Sweep() {
-    _readAhead.clear();
     _meshes.Sweep();
     _textures.Sweep();
     _buffers.Sweep();

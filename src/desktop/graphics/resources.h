@@ -1,11 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -55,16 +53,6 @@ private:
 
 enum class Wrap { Clamp, Repeat };
 
-/// A picture read from a file, made ready for the device: its colours multiplied by their alpha, and each of its
-/// mipmaps down to one pixel, the largest first.
-struct DevicePicture {
-    /// Throws when the file cannot be read. May be called from several threads at once.
-    static DevicePicture Read(const std::filesystem::path& file);
-
-    std::vector<engine::Picture> levels;
-    bool opaque = false;
-};
-
 /// The device's copies of the scene's meshes, textures and buffers.
 class Resources {
 public:
@@ -78,11 +66,6 @@ public:
     bool Has(const engine::Texture& texture) const { return _textures.Has(texture); }
     GLuint NameOf(const engine::Texture& texture, float texelsPerPixel = 0);
     void MakeMipmaps(const engine::Texture& texture);
-    /// Reads those of these pictures read from files that have no copy yet, when there are two or more, side by side
-    /// on a few threads, so that a frame that first meets several does not read them one after the other. Each is
-    /// sent to the device as before, when first drawn, and what that draw does not take is let go at the next
-    /// `Sweep`. A picture that cannot be read is left to its draw.
-    void ReadAhead(std::span<const engine::Texture* const> textures);
     /// While on, the pictures drawn are read for a portrait, which keeps what it shows. A picture read from a file that
     /// only portraits have drawn is let go when the next portrait reads one, so that the lineup's portraits do not
     /// keep every jersey.
@@ -99,10 +82,8 @@ public:
         int64_t meshes = 0;
         int64_t textures = 0;
         int64_t buffers = 0;
-        /// Pictures read ahead of the draws of their frame.
-        int64_t readAhead = 0;
     };
-    Uploads Counted() const { return {_meshes.Uploads(), _textures.Uploads(), _buffers.Uploads(), _readAheadCount}; }
+    Uploads Counted() const { return {_meshes.Uploads(), _textures.Uploads(), _buffers.Uploads()}; }
 
     /// Frames for which a picture read from a file may go undrawn before its copy is freed. It is read again when next
     /// drawn. Every picture that a catalogue names is kept alive by it, and would otherwise keep its copy too, once
@@ -123,8 +104,6 @@ public:
     /// popup's flags. The ones drawn last stay, so that the pictures that a match shows now and then, such as those of
     /// a goal, are not read again mid-match.
     static constexpr int64_t kOffScreenPixels = int64_t{1} << 20;
-    /// The threads that read pictures ahead together, this one among them.
-    static constexpr size_t kReadingThreads = 4;
 
 private:
     template <class Copy>
@@ -265,9 +244,6 @@ private:
     std::unordered_map<const void*, std::weak_ptr<const void>> _drawnLarge;
     Copies<GlBuffer> _buffers;
     bool _drawingPortrait = false;
-    /// The pictures read ahead that no draw has sent yet, by their `Key`.
-    std::unordered_map<const void*, DevicePicture> _readAhead;
-    int64_t _readAheadCount = 0;
 };
 
 /// A normal as the device reads it, in ten bits a coordinate: x in the lowest, then y and z.

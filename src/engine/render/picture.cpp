@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -15,13 +14,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Takes over a surface that was just loaded, or throws for the null of a failed load.
 Picture ToPicture(SDL_Surface* loaded, std::string_view name) {
-    Surface read(loaded, SDL_FreeSurface);
-    // One read as it is kept is not copied twice.
-    const Surface rgba(read && read->format->format == SDL_PIXELFORMAT_RGBA32
-                           ? std::move(read)
-                           : Surface(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                                     SDL_FreeSurface));
-    read.reset();
+    const Surface read(loaded, SDL_FreeSurface);
+    const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
     if (!rgba) {
         throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", name, SDL_GetError()));
     }
@@ -42,9 +37,6 @@ Picture Picture::Blank(int width, int height, PixelFormat format) {
 }
 
 Picture Picture::ReadPng(const std::filesystem::path& file) {
-    // The reader readies itself when first used, which two threads must not do at once.
-    static std::once_flag ready;
-    std::call_once(ready, [] { IMG_Init(IMG_INIT_PNG); });
     return ToPicture(IMG_Load(file.c_str()), file.string());
 }
 

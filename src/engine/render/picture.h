@@ -21,7 +21,7 @@ struct Picture {
 
     /// All zeroes.
     static Picture Blank(int width, int height, PixelFormat format = PixelFormat::Rgba);
-    /// Gives Rgba. Throws when the file cannot be read. May be called from several threads at once.
+    /// Gives Rgba. Throws when the file cannot be read.
     static Picture ReadPng(const std::filesystem::path& file);
     /// The same from the bytes of a PNG file.
     static Picture DecodePng(std::string_view bytes);
