@@ -151,7 +151,11 @@ bool UploadColors(Picture picture, bool halved = false) {
     bool opaque = true;
     // Otherwise the colour of clear pixels would bleed into the edges when the picture is filtered.
     for (size_t at = 0; at < picture.pixels.size(); at += 4) {
-        opaque = opaque && picture.pixels[at + 3] == 255;
+        // An opaque pixel stays as it is, which most of a large picture's are.
+        if (picture.pixels[at + 3] == 255) {
+            continue;
+        }
+        opaque = false;
         for (size_t channel = at; channel < at + 3; ++channel) {
             picture.pixels[channel] = (picture.pixels[channel] * picture.pixels[at + 3] + 127) / 255;
         }

@@ -15,15 +15,25 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// Takes over a surface that was just loaded, or throws for the null of a failed load.
 Picture ToPicture(SDL_Surface* loaded, std::string_view name) {
     const Surface read(loaded, SDL_FreeSurface);
-    const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba) {
+    if (!read) {
         throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", name, SDL_GetError()));
     }
-    Picture picture = Picture::Blank(rgba->w, rgba->h);
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(picture.Row(y), static_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t{y} * rgba->pitch,
-                    picture.RowBytes());
+    // Converted straight into the picture's own pixels, in one pass and with no copy between: a large picture is read
+    // in the frame that first shows it.
+    Picture picture = Picture::Blank(read->w, read->h);
+    if (read->format->palette != nullptr) {
+        const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        if (!rgba) {
+            throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", name, SDL_GetError()));
+        }
+        for (int y = 0; y < picture.height; ++y) {
+            std::memcpy(picture.Row(y), static_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t{y} * rgba->pitch,
+                        picture.RowBytes());
+        }
+    } else if (SDL_ConvertPixels(read->w, read->h, read->format->format, read->pixels, read->pitch,
+                                 SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                                 static_cast<int>(picture.RowBytes())) != 0) {
+        throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", name, SDL_GetError()));
     }
     return picture;
 }
