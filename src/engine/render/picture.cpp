@@ -19,9 +19,10 @@ Picture ToPicture(SDL_Surface* loaded, std::string_view name) {
         throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", name, SDL_GetError()));
     }
     // Converted straight into the picture's own pixels, in one pass and with no copy between: a large picture is read
-    // in the frame that first shows it.
+    // in the frame that first shows it. A palette, or a colour that stands for clear, needs the conversion of a
+    // surface, which reads them.
     Picture picture = Picture::Blank(read->w, read->h);
-    if (read->format->palette != nullptr) {
+    if (read->format->palette != nullptr || SDL_HasColorKey(read.get()) == SDL_TRUE) {
         const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
         if (!rgba) {
             throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", name, SDL_GetError()));
