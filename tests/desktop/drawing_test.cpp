@@ -208,28 +208,6 @@ TEST_F(DrawingTest, TheInterfaceShowsOverTheSceneWhereItDrawsThisFrameAndNowhere
     EXPECT_THAT(Pixel(Frame::Collect(), {50, height * 0.15F}), Looks(kBlack));
 }
 
-TEST_F(DrawingTest, WhatIsCalledBeforeTheScreensSceneRunsBeforeAnyOfItIsSent) {
-    // A window waits there for the composition before, which lets the renderer free that frame's scene first.
-    Load("{position: [0, 6, -12], rotation: [20, 0, 0], components: {Camera: {}}}");
-    Load("components: {Renderer: {model: {shapes: [{shape: box, size: 3}]}}}");
-    FrameSplit split;
-    split.Begin();
-    const auto sceneTriangles = [&] {
-        int64_t triangles = 0;
-        for (const auto& [stage, figures] : split.Stages()) {
-            triangles += stage.starts_with("scene") ? figures.triangles : 0;
-        }
-        return triangles;
-    };
-    _graphics.SetSplit(&split);
-    int64_t sentBefore = -1;
-    _graphics.DrawLayers(
-        Frame::Collect(), true, [] {}, [&] { sentBefore = sceneTriangles(); });
-    _graphics.SetSplit(nullptr);
-    EXPECT_EQ(sentBefore, 0);
-    EXPECT_GT(sceneTriangles(), 0);
-}
-
 TEST_F(DrawingTest, AnEditedTextureIsDrawnAnew) {
     const Sprite sprite = FramedSprite();
     Frame frame{.lists = {{}}};

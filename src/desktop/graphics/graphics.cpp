@@ -60,7 +60,7 @@ void Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
 }
 
 Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
-                                 const std::function<void()>& beforeOverlay, const std::function<void()>& beforeScene) {
+                                 const std::function<void()>& beforeOverlay, const std::function<void()>& beforeFlush) {
     const bool layered = !frame.views.empty() && std::ranges::count(frame.views, nullptr, &engine::View::target) == 1 &&
                          frame.views.back().target == nullptr;
     if (!layered) {
@@ -76,10 +76,10 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
         DrawView(view, frame, {}, quality);
     }
     const engine::View& main = frame.views.back();
-    if (beforeScene) {
-        beforeScene();
-    }
     const Drawn scene = DrawScene(main, frame, quality, alternating);
+    if (beforeFlush) {
+        beforeFlush();
+    }
     // The renderer's threads fill the scene while the composition before is waited for.
     glFlush();
     beforeOverlay();

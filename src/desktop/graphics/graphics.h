@@ -24,10 +24,10 @@ public:
     /// interface apart; any other is drawn whole. The interface, or the whole picture, is drawn into a picture of this
     /// object's that the composition before still reads: `beforeOverlay` is called first, and must wait until that
     /// one is done with. With `alternating`, the screen's scene is drawn into the other of two pictures each time, so
-    /// that the last one can still be read meanwhile. `beforeScene`, if any, is called before the screen's scene is
-    /// drawn, once the other views are. What this gives stays valid until the next call.
+    /// that the last one can still be read meanwhile. `beforeFlush`, if any, is called once the scene is drawn, before
+    /// it is handed to be filled. What this gives stays valid until the next call.
     Composition DrawLayers(const engine::Frame& frame, bool alternating, const std::function<void()>& beforeOverlay,
-                           const std::function<void()>& beforeScene = {});
+                           const std::function<void()>& beforeFlush = {});
     /// Draws into a picture of the screen's size instead, put together as a window's would be.
     engine::Picture Capture(const engine::Frame& frame);
     /// Draws the scene of the frame's last view, and its canvases in the world, into a picture of its own, which the

@@ -164,10 +164,7 @@ void Window::Render(const engine::Frame& frame) {
     }
     // The renderer fills the work of all contexts in the order that it was flushed, and the composition before, as
     // it first samples the layers, waits for all that was flushed before it. So it is sent before this scene, which
-    // it would otherwise wait for, and the picture before would be shown only once this scene is filled. It is waited
-    // for before this scene is drawn rather than before it is flushed: the composition is sent once the scene before
-    // is filled, and the renderer keeps a scene's triangles, sorted into tiles, until then. Drawn meanwhile, a close
-    // shot's scene held its megabytes beside the one before.
+    // it would otherwise wait for, and the picture before would be shown only once this scene is filled.
     picture.composition = _graphics->DrawLayers(
         frame, true, [&] { Present(); }, [&] { _presenter->WaitComposed(); });
     picture.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
