@@ -2,7 +2,7 @@
 //
 // The drawings come from their converter with each row filtered by whichever predictor it guesses best, mostly the
 // one that looks at three neighbours. Undoing that costs more than inflating: the result's backdrop of 540 x 960 took
-// 8 to 12 ms to read in the frame that first shows it, and 3.5 with its rows unfiltered. Flat colours and smooth
+// 7 to 12 ms to read in the frame that first shows it, and 3 to 4 with its rows unfiltered. Flat colours and smooth
 // gradients then deflate as well or better, so the files come out smaller too.
 
 #include <csetjmp>
