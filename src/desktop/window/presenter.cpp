@@ -12,6 +12,8 @@ namespace quendrix::desktop {
 namespace {
 
 constexpr GLuint64 kFillWaitNanoseconds = 100'000'000;
+/// About a second of the first screen at 60 frames a second.
+constexpr int kPresentsBeforeTrim = 60;
 
 /// The places of the presenting thread's times in `Presenter::_presentingTurns`.
 enum PresentingTurn : std::size_t { kLayers, kToCompose, kComposing, kComposed, kToSwap, kSwapping };
@@ -158,6 +160,7 @@ void Presenter::Run(SDL_Window* window, void* context) {
                 _ready = true;
             }
             _changed.notify_all();
+            int presented = 0;
             for (;;) {
                 Picture picture;
                 {
@@ -179,6 +182,11 @@ void Presenter::Run(SDL_Window* window, void* context) {
                     _lastShown = Clock::now();
                 }
                 _changed.notify_all();
+                // The first pictures shown take this thread's heap 2.5 MiB past what the warm-up left, 1.5 of it
+                // freed again and kept for good: once they are shown, that goes back before any frame of play.
+                if (++presented == kPresentsBeforeTrim) {
+                    malloc_trim(0);
+                }
             }
         }
         SDL_GL_MakeCurrent(window, nullptr);
