@@ -9,13 +9,13 @@
 
 #include <GLES3/gl31.h>
 #include <fmt/format.h>
-#include <malloc.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "app/heap_taken.h"
 #include "bench/figures.h"
 #include "characters/character_behaviour.h"
 #include "coinrush/bot_ai/coin_rush_agent_controller.h"
@@ -233,8 +233,8 @@ void ReportTurns(std::string_view scene, const std::vector<FrameRecord>& frames)
 }
 
 int64_t HeapBytes() {
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<int64_t>(info.arena + info.hblkhd);
+    static app::HeapTaken heap;
+    return heap.Bytes();
 }
 
 /// Draws and thousands of triangles, as "137/23.7".

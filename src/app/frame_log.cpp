@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -58,16 +57,15 @@ FrameLog::~FrameLog() {
     close(_file);
 }
 
-FrameLog::Counts FrameLog::Take() const {
+FrameLog::Counts FrameLog::Take() {
     rusage thread{};
     getrusage(RUSAGE_THREAD, &thread);
-    const struct mallinfo2 heap = mallinfo2();
     return {.rendered = std::chrono::steady_clock::now(),
             .processMilliseconds = Milliseconds(CLOCK_PROCESS_CPUTIME_ID),
             .threadMilliseconds = Milliseconds(CLOCK_THREAD_CPUTIME_ID),
             .faults = thread.ru_minflt + thread.ru_majflt,
             .preempted = thread.ru_nivcsw,
-            .heap = static_cast<int64_t>(heap.arena + heap.hblkhd),
+            .heap = _heap.Bytes(),
             .commits = _commits,
             .goals = _goals,
             .levels = engine::ModelPart::LevelsBuilt(),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "app/heap_taken.h"
 #include "desktop/graphics/graphics.h"
 #include "engine/core/ref.h"
 
@@ -43,11 +44,12 @@ private:
     };
 
     void OnRendering();
-    Counts Take() const;
+    Counts Take();
 
     desktop::Window& _window;
     int _file = -1;
     Counts _last;
+    HeapTaken _heap;
     int64_t _frame = 0;
     int64_t _commits = 0;
     int64_t _goals = 0;
