@@ -508,10 +508,11 @@ TEST_F(DrawingTest, ALargePictureDrawnAtItsOwnSizeIsCopiedAsItsLargestMipmapAlon
         return second == 0 ? 1 : 2;
     };
     EXPECT_EQ(levelsOf(texture, 1, Resources::kLargestAloneUpTo), 1);
-    // Only what a draw tells is trusted; a picture made in the game is never read again; a small one, or one whose side
-    // is a power of two, keeps its mipmaps.
+    EXPECT_EQ(levelsOf(Texture(columnsOf(256, 512, "powers.png").second), 1, 1), 1);
+    // Only what a draw tells is trusted; a picture made in the game is never read again; a small one, or one with one
+    // side alone a power of two, keeps its mipmaps.
     EXPECT_EQ(levelsOf(Texture(columns), 1, 1), 2);
-    EXPECT_EQ(levelsOf(Texture(columnsOf(256, 260, "square.png").second), 1, 1), 2);
+    EXPECT_EQ(levelsOf(Texture(columnsOf(256, 260, "one.png").second), 1, 1), 2);
     EXPECT_EQ(levelsOf(Texture(columnsOf(250, 250, "small.png").second), 1, 1), 2);
     Resources fresh;
     glBindTexture(GL_TEXTURE_2D, fresh.NameOf(texture, 0, 0));

@@ -306,7 +306,7 @@ GLuint Resources::NameOf(const engine::Texture& texture, float texelsPerPixel, f
     bool halved = fromFile && texelsPerPixel >= kHalvedFrom && !whole;
     const auto powerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
     const bool large = static_cast<int64_t>(texture.Width()) * texture.Height() >= kLargestAloneFrom &&
-                       !powerOfTwo(texture.Width()) && !powerOfTwo(texture.Height());
+                       powerOfTwo(texture.Width()) == powerOfTwo(texture.Height());
     bool alone = fromFile && large && texelsPerPixel > 0 && mostTexelsPerPixel > 0 &&
                  mostTexelsPerPixel <= kLargestAloneUpTo && !whole;
     return *_textures

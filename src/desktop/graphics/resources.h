@@ -108,9 +108,9 @@ public:
     /// the device reads the next one from about 1.74, with the interface's lean towards the sharper mipmap, and this
     /// leaves room for the rounding of its steps.
     static constexpr float kLargestAloneUpTo = 1.5F;
-    /// The fewest pixels of a picture copied as its largest mipmap alone. Only pictures whose sides are not powers of
-    /// two are: a software device builds its code anew for each kind of picture that it reads, some hundreds of
-    /// kilobytes each, and the warm-up builds this kind, which is that of a picture drawn into, and of most large ones.
+    /// The fewest pixels of a picture copied as its largest mipmap alone. Only pictures with both sides powers of two,
+    /// or neither, are: a software device builds its code anew for each kind of picture that it reads, and stalls the
+    /// frame that first shows one, and the warm-up builds these two kinds, which most large pictures are.
     static constexpr int64_t kLargestAloneFrom = 256 * 256;
     /// The pixels that the pictures off screen may keep together, about 5 MiB with their mipmaps. Beyond that, the
     /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop and the team
