@@ -473,7 +473,7 @@ TEST_F(DrawingTest, ALargePictureDrawnAtItsOwnSizeIsCopiedAsItsLargestMipmapAlon
         columns.WritePng(file);
         return std::pair(columns, file);
     };
-    const auto [columns, file] = columnsOf(300, 260, "alone.png");
+    const auto [columns, file] = columnsOf(400, 340, "alone.png");
     const Texture texture(file);
     const auto drawnAt = [&](const Vec2& size) {
         Frame frame{.lists = {{}}};
@@ -482,22 +482,22 @@ TEST_F(DrawingTest, ALargePictureDrawnAtItsOwnSizeIsCopiedAsItsLargestMipmapAlon
     };
     const auto reads = [&] { return _graphics.Counted().uploads.textures; };
 
-    const auto [white, black] = drawnAt({300, 260});
+    const auto [white, black] = drawnAt({400, 340});
     EXPECT_THAT(white, Looks(kWhite));
     EXPECT_THAT(black, Looks(kBlack));
     const int64_t alone = reads();
     // Stretched one way only, it is still read from its largest mipmap.
-    drawnAt({300, 390});
+    drawnAt({400, 510});
     EXPECT_EQ(reads(), alone);
     // Squeezed one way, it may need the smaller ones, and keeps them from then on.
-    drawnAt({187, 260});
+    drawnAt({250, 340});
     EXPECT_EQ(reads(), alone + 1);
-    const auto [stillWhite, stillBlack] = drawnAt({300, 260});
+    const auto [stillWhite, stillBlack] = drawnAt({400, 340});
     EXPECT_THAT(stillWhite, Looks(kWhite));
     EXPECT_THAT(stillBlack, Looks(kBlack));
     EXPECT_EQ(reads(), alone + 1);
     // Nor halved, once drawn at two sizes.
-    EXPECT_THAT(drawnAt({150, 130}).first, Looks(kWhite * 0.5F));
+    EXPECT_THAT(drawnAt({200, 170}).first, Looks(kWhite * 0.5F));
     EXPECT_EQ(reads(), alone + 1);
 
     Resources resources;
@@ -512,17 +512,17 @@ TEST_F(DrawingTest, ALargePictureDrawnAtItsOwnSizeIsCopiedAsItsLargestMipmapAlon
     // Only what a draw tells is trusted; a picture made in the game is never read again; a small one, or one with one
     // side alone a power of two, keeps its mipmaps.
     EXPECT_EQ(levelsOf(Texture(columns), 1, 1), 2);
-    EXPECT_EQ(levelsOf(Texture(columnsOf(256, 260, "one.png").second), 1, 1), 2);
-    EXPECT_EQ(levelsOf(Texture(columnsOf(250, 250, "small.png").second), 1, 1), 2);
+    EXPECT_EQ(levelsOf(Texture(columnsOf(512, 260, "one.png").second), 1, 1), 2);
+    EXPECT_EQ(levelsOf(Texture(columnsOf(500, 250, "small.png").second), 1, 1), 2);
     Resources fresh;
     glBindTexture(GL_TEXTURE_2D, fresh.NameOf(texture, 0, 0));
     GLint second = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &second);
-    EXPECT_EQ(second, 150);
+    EXPECT_EQ(second, 200);
     Resources other;
     glBindTexture(GL_TEXTURE_2D, other.NameOf(texture, 1, Resources::kLargestAloneUpTo + 0.01F));
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &second);
-    EXPECT_EQ(second, 150);
+    EXPECT_EQ(second, 200);
 }
 
 TEST(PackedNormalTest, EachCoordinateReadsBackWithinATenBitStepAndLeavesTheOthersAlone) {

@@ -108,10 +108,11 @@ public:
     /// the device reads the next one from about 1.74, with the interface's lean towards the sharper mipmap, and this
     /// leaves room for the rounding of its steps.
     static constexpr float kLargestAloneUpTo = 1.5F;
-    /// The fewest pixels of a picture copied as its largest mipmap alone. Only pictures with both sides powers of two,
-    /// or neither, are: a software device builds its code anew for each kind of picture that it reads, and stalls the
-    /// frame that first shows one, and the warm-up builds these two kinds, which most large pictures are.
-    static constexpr int64_t kLargestAloneFrom = 256 * 256;
+    /// The fewest pixels of a picture copied as its largest mipmap alone: smaller ones, such as icons, are more often
+    /// drawn at several sizes, and would be read again. Only pictures with both sides powers of two, or neither, are:
+    /// a software device builds its code anew for each kind of picture that it reads, and stalls the frame that first
+    /// shows one, and the warm-up builds these two kinds, which most large pictures are.
+    static constexpr int64_t kLargestAloneFrom = 512 * 256;
     /// The pixels that the pictures off screen may keep together, about 5 MiB with their mipmaps. Beyond that, the
     /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop and the team
     /// popup's flags. The ones drawn last stay, so that the pictures that a match shows now and then, such as those of
