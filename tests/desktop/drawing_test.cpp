@@ -458,6 +458,73 @@ TEST_F(DrawingTest, APictureDrawnAtHalfItsSizeIsCopiedWithoutItsLargestMipmapAnd
     EXPECT_EQ(width(4), 8);
 }
 
+TEST_F(DrawingTest, ALargePictureDrawnAtItsOwnSizeIsCopiedAsItsLargestMipmapAloneAndWithTheOthersOnceDrawnSmaller) {
+    // Columns one texel wide, black and white: at its own size each pixel shows one, below it they blur to grey. Its
+    // sides are no powers of two, as the backdrop's.
+    const auto columnsOf = [](int width, int height, const std::string& name) {
+        Picture columns = Picture::Blank(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                std::fill_n(columns.Row(y) + 4 * x, x % 2 == 0 ? 3 : 0, uint8_t{255});
+                columns.Row(y)[4 * x + 3] = 255;
+            }
+        }
+        const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+        columns.WritePng(file);
+        return std::pair(columns, file);
+    };
+    const auto [columns, file] = columnsOf(400, 340, "alone.png");
+    const Texture texture(file);
+    const auto drawnAt = [&](const Vec2& size) {
+        Frame frame{.lists = {{}}};
+        frame.lists[0].AddQuad(&texture, {{0, 0}, size}, kWhite);
+        return std::pair(Pixel(frame, {0.5F, 0.5F}), Pixel(frame, {1.5F, 0.5F}));
+    };
+    const auto reads = [&] { return _graphics.Counted().uploads.textures; };
+
+    const auto [white, black] = drawnAt({400, 340});
+    EXPECT_THAT(white, Looks(kWhite));
+    EXPECT_THAT(black, Looks(kBlack));
+    const int64_t alone = reads();
+    // Stretched one way only, it is still read from its largest mipmap.
+    drawnAt({400, 510});
+    EXPECT_EQ(reads(), alone);
+    // Squeezed one way, it may need the smaller ones, and keeps them from then on.
+    drawnAt({250, 340});
+    EXPECT_EQ(reads(), alone + 1);
+    const auto [stillWhite, stillBlack] = drawnAt({400, 340});
+    EXPECT_THAT(stillWhite, Looks(kWhite));
+    EXPECT_THAT(stillBlack, Looks(kBlack));
+    EXPECT_EQ(reads(), alone + 1);
+    // Nor halved, once drawn at two sizes.
+    EXPECT_THAT(drawnAt({200, 170}).first, Looks(kWhite * 0.5F));
+    EXPECT_EQ(reads(), alone + 1);
+
+    Resources resources;
+    const auto levelsOf = [&](const Texture& picture, float fewest, float most) {
+        glBindTexture(GL_TEXTURE_2D, resources.NameOf(picture, fewest, most));
+        GLint second = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &second);
+        return second == 0 ? 1 : 2;
+    };
+    EXPECT_EQ(levelsOf(texture, 1, Resources::kLargestAloneUpTo), 1);
+    EXPECT_EQ(levelsOf(Texture(columnsOf(256, 512, "powers.png").second), 1, 1), 1);
+    // Only what a draw tells is trusted; a picture made in the game is never read again; a small one, or one with one
+    // side alone a power of two, keeps its mipmaps.
+    EXPECT_EQ(levelsOf(Texture(columns), 1, 1), 2);
+    EXPECT_EQ(levelsOf(Texture(columnsOf(512, 260, "one.png").second), 1, 1), 2);
+    EXPECT_EQ(levelsOf(Texture(columnsOf(500, 250, "small.png").second), 1, 1), 2);
+    Resources fresh;
+    glBindTexture(GL_TEXTURE_2D, fresh.NameOf(texture, 0, 0));
+    GLint second = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &second);
+    EXPECT_EQ(second, 200);
+    Resources other;
+    glBindTexture(GL_TEXTURE_2D, other.NameOf(texture, 1, Resources::kLargestAloneUpTo + 0.01F));
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &second);
+    EXPECT_EQ(second, 200);
+}
+
 TEST(PackedNormalTest, EachCoordinateReadsBackWithinATenBitStepAndLeavesTheOthersAlone) {
     // As the device reads a normalized signed ten-bit value.
     const auto read = [](uint32_t packed, int axis) {

@@ -40,12 +40,20 @@ void SetMask(Program& program, const engine::DrawMask& mask) {
     program.Set("maskMiddle", Inset({0, 0, size}, mask.sprite->border) / Vec4(size, size));
 }
 
-/// The fewest texels of a picture of `size` that a pixel steps over, along any axis, in the triangles of `indices`,
-/// which `toPixels` takes to the surface's pixels; 0 where it cannot be told. The device picks a mipmap by the larger
-/// of the steps along the two axes of the screen, which is at least the largest of the four by which the texel moves.
-float TexelsPerPixel(std::span<const engine::DrawVertex> vertices, std::span<const uint32_t> indices,
-                     const glm::mat2& toPixels, const Vec2& size) {
+/// How many texels of a picture a pixel steps over.
+struct TexelSteps {
+    float fewest = 0;
+    float most = 0;
+};
+
+/// The fewest and the most texels of a picture of `size` that a pixel steps over, along any axis, in the triangles of
+/// `indices`, which `toPixels` takes to the surface's pixels; 0 where it cannot be told. The device picks a mipmap by
+/// the larger of the steps along the two axes of the screen, which is at least the largest of the four by which the
+/// texel moves, and at most the longer of the two steps.
+TexelSteps TexelsPerPixel(std::span<const engine::DrawVertex> vertices, std::span<const uint32_t> indices,
+                          const glm::mat2& toPixels, const Vec2& size) {
     float fewest = std::numeric_limits<float>::infinity();
+    float most = 0;
     for (size_t at = 0; at + 2 < indices.size(); at += 3) {
         const engine::DrawVertex& first = vertices[indices[at]];
         const engine::DrawVertex& second = vertices[indices[at + 1]];
@@ -60,8 +68,12 @@ float TexelsPerPixel(std::span<const engine::DrawVertex> vertices, std::span<con
         const glm::mat2 step = texels * glm::inverse(across);
         fewest = std::min(fewest, std::max(std::max(std::abs(step[0][0]), std::abs(step[0][1])),
                                            std::max(std::abs(step[1][0]), std::abs(step[1][1]))));
+        most = std::max({most, glm::length(step[0]), glm::length(step[1])});
     }
-    return std::isfinite(fewest) ? fewest : 0;
+    if (!std::isfinite(fewest) || !std::isfinite(most)) {
+        return {};
+    }
+    return {fewest, most};
 }
 
 } // namespace
@@ -83,13 +95,13 @@ void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, co
         if (batch.clip) {
             Clip(*batch.clip, toClip, surface);
         }
-        float texelsPerPixel = 0;
+        TexelSteps steps;
         if (flat && batch.texture != nullptr && !batch.texture->File().empty()) {
-            texelsPerPixel =
+            steps =
                 TexelsPerPixel(list.Vertices(), std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount),
                                toPixels, batch.texture->Size());
         }
-        Prepare(batch, texelsPerPixel).Set("toClip", toClip);
+        Prepare(batch, steps.fewest, steps.most).Set("toClip", toClip);
         _triangles.Draw(batch.firstIndex, batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -101,10 +113,10 @@ engine::Picture FlatPass::White() {
     return picture;
 }
 
-Program& FlatPass::Prepare(const engine::DrawBatch& batch, float texelsPerPixel) {
+Program& FlatPass::Prepare(const engine::DrawBatch& batch, float texelsPerPixel, float mostTexelsPerPixel) {
     // White multiplies the colour by exactly one.
     const engine::Texture& texture = batch.texture != nullptr ? *batch.texture : _white;
-    _resources.Bind(texture, Wrap::Clamp, 0, texelsPerPixel);
+    _resources.Bind(texture, Wrap::Clamp, 0, texelsPerPixel, mostTexelsPerPixel);
     // Unmasked, a batch takes the program that reads no mask: in software a read costs each pixel about as much as
     // the picture's own, and most of the interface, the large blended quads among it, has no mask.
     if (batch.mask) {

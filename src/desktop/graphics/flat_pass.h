@@ -16,7 +16,7 @@ public:
     void Draw(const engine::DrawList& list, const engine::Mat4& toClip, const Surface& surface);
 
 private:
-    Program& Prepare(const engine::DrawBatch& batch, float texelsPerPixel);
+    Program& Prepare(const engine::DrawBatch& batch, float texelsPerPixel, float mostTexelsPerPixel);
     static engine::Picture White();
 
     Programs& _programs;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -144,10 +145,13 @@ Picture NextLevel(const Picture& picture) {
     return level;
 }
 
+/// How a picture read from a file is copied to the device.
+enum class Levels { Every, Halved, LargestAlone };
+
 /// The mipmaps are made here rather than by the device: a software device makes them by drawing, and compiles a
 /// shader for each new kind of size that it meets, which stalls the frame that first shows such a picture. Says
 /// whether every pixel is opaque.
-bool UploadColors(Picture picture, bool halved = false) {
+bool UploadColors(Picture picture, Levels levels = Levels::Every) {
     bool opaque = true;
     // Otherwise the colour of clear pixels would bleed into the edges when the picture is filtered.
     for (size_t at = 0; at < picture.pixels.size(); at += 4) {
@@ -160,6 +164,14 @@ bool UploadColors(Picture picture, bool halved = false) {
             picture.pixels[channel] = (picture.pixels[channel] * picture.pixels[at + 3] + 127) / 255;
         }
     }
+    if (levels == Levels::LargestAlone) {
+        // Filtered without mipmaps before it is sent, so that the device makes room for the one level alone.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.pixels.data());
+        return opaque;
+    }
+    const bool halved = levels == Levels::Halved;
     for (GLint level = halved && (picture.width > 1 || picture.height > 1) ? -1 : 0;; ++level) {
         if (level >= 0) {
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -174,11 +186,11 @@ bool UploadColors(Picture picture, bool halved = false) {
     return opaque;
 }
 
-void Upload(const engine::Texture& texture, bool halved) {
+void Upload(const engine::Texture& texture, Levels levels) {
     const Picture& picture = texture.Pixels();
     bool opaque = false;
     if (!texture.File().empty()) {
-        opaque = UploadColors(Picture::ReadPng(texture.File()), halved);
+        opaque = UploadColors(Picture::ReadPng(texture.File()), levels);
     } else if (picture.pixels.empty()) {
         AllocateDrawnTexture({picture.width, picture.height});
     } else if (picture.format == engine::PixelFormat::Gray) {
@@ -273,34 +285,47 @@ void Resources::Draw(const engine::Mesh& mesh, std::span<const engine::IndexRang
     }
 }
 
-void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit, float texelsPerPixel) {
+void Resources::Bind(const engine::Texture& texture, Wrap wrap, int unit, float texelsPerPixel,
+                     float mostTexelsPerPixel) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, NameOf(texture, texelsPerPixel));
+    glBindTexture(GL_TEXTURE_2D, NameOf(texture, texelsPerPixel, mostTexelsPerPixel));
     SetWrap(wrap);
     glActiveTexture(GL_TEXTURE0);
 }
 
-GLuint Resources::NameOf(const engine::Texture& texture, float texelsPerPixel) {
-    // Once a picture has been drawn larger, a copy of it is made whole: an interface that grows its pictures as they
-    // come on screen would otherwise have them read twice each time.
-    const auto large = _drawnLarge.find(texture.Key());
-    const bool drawnLarge = large != _drawnLarge.end() && !large->second.expired();
-    const bool halved = !texture.File().empty() && texelsPerPixel >= kHalvedFrom && !drawnLarge;
+GLuint Resources::NameOf(const engine::Texture& texture, float texelsPerPixel, float mostTexelsPerPixel) {
+    // Once a picture has been drawn larger than its halved copy, or smaller than its largest mipmap alone, a copy of
+    // it is made whole, with every mipmap: an interface that grows its pictures as they come on screen would otherwise
+    // have them read again at each size.
+    const auto seen = [&](const std::unordered_map<const void*, std::weak_ptr<const void>>& drawn) {
+        const auto found = drawn.find(texture.Key());
+        return found != drawn.end() && !found->second.expired();
+    };
+    const bool fromFile = !texture.File().empty();
+    const bool whole = seen(_drawnLarge) || seen(_drawnSmall);
+    bool halved = fromFile && texelsPerPixel >= kHalvedFrom && !whole;
+    const auto powerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    const bool large = static_cast<int64_t>(texture.Width()) * texture.Height() >= kLargestAloneFrom &&
+                       powerOfTwo(texture.Width()) == powerOfTwo(texture.Height());
+    bool alone = fromFile && large && texelsPerPixel > 0 && mostTexelsPerPixel > 0 &&
+                 mostTexelsPerPixel <= kLargestAloneUpTo && !whole;
     return *_textures
                 .Of(
                     texture,
                     [&](TextureCopy& copy) {
                         glBindTexture(GL_TEXTURE_2D, *copy.texture);
-                        Upload(texture, halved);
+                        Upload(texture, halved ? Levels::Halved : alone ? Levels::LargestAlone : Levels::Every);
                         copy.halved = halved;
+                        copy.alone = alone;
                     },
-                    !texture.File().empty() || texture.Subject() != nullptr,
-                    static_cast<int64_t>(texture.Width()) * texture.Height(), _drawingPortrait,
+                    fromFile || texture.Subject() != nullptr, static_cast<int64_t>(texture.Width()) * texture.Height(),
+                    _drawingPortrait,
                     [&](const TextureCopy& copy) {
-                        if (!copy.halved || halved) {
+                        if ((!copy.halved || halved) && (!copy.alone || alone)) {
                             return false;
                         }
-                        _drawnLarge.insert_or_assign(texture.Key(), texture.Identity());
+                        (copy.halved ? _drawnLarge : _drawnSmall).insert_or_assign(texture.Key(), texture.Identity());
+                        halved = alone = false;
                         return true;
                     })
                 .texture;

@@ -62,9 +62,14 @@ public:
     /// pixel of the draw steps over, along any axis, where it is known. A picture read from a file that every draw
     /// steps over two or more is copied without its largest mipmap, which no such draw reads: a window smaller than
     /// the canvas shows the interface's pictures at half their size. It is read again whole once a draw needs it.
-    void Bind(const engine::Texture& texture, Wrap wrap, int unit = 0, float texelsPerPixel = 0);
+    /// `mostTexelsPerPixel`: the most that a pixel of the draw steps over, where it is known. A large picture read
+    /// from a file that every draw steps over no more than `kLargestAloneUpTo` is copied as its largest mipmap alone,
+    /// the only one that such a draw reads, as the backdrop at its own size: its smaller ones would add a third. It is
+    /// read again with them once a draw needs them.
+    void Bind(const engine::Texture& texture, Wrap wrap, int unit = 0, float texelsPerPixel = 0,
+              float mostTexelsPerPixel = 0);
     bool Has(const engine::Texture& texture) const { return _textures.Has(texture); }
-    GLuint NameOf(const engine::Texture& texture, float texelsPerPixel = 0);
+    GLuint NameOf(const engine::Texture& texture, float texelsPerPixel = 0, float mostTexelsPerPixel = 0);
     void MakeMipmaps(const engine::Texture& texture);
     /// While on, the pictures drawn are read for a portrait, which keeps what it shows. A picture read from a file that
     /// only portraits have drawn is let go when the next portrait reads one, so that the lineup's portraits do not
@@ -99,6 +104,15 @@ public:
     /// The fewest texels that every pixel of a draw must step over for a picture to be copied without its largest
     /// mipmap: two, less what the interface's lean towards the sharper mipmap takes, with room for the rounding.
     static constexpr float kHalvedFrom = 1.87F;
+    /// The most texels that any pixel of a draw may step over for a picture to be copied as its largest mipmap alone:
+    /// the device reads the next one from about 1.74, with the interface's lean towards the sharper mipmap, and this
+    /// leaves room for the rounding of its steps.
+    static constexpr float kLargestAloneUpTo = 1.5F;
+    /// The fewest pixels of a picture copied as its largest mipmap alone: smaller ones, such as icons, are more often
+    /// drawn at several sizes, and would be read again. Only pictures with both sides powers of two, or neither, are:
+    /// a software device builds its code anew for each kind of picture that it reads, and stalls the frame that first
+    /// shows one, and the warm-up builds these two kinds, which most large pictures are.
+    static constexpr int64_t kLargestAloneFrom = 512 * 256;
     /// The pixels that the pictures off screen may keep together, about 5 MiB with their mipmaps. Beyond that, the
     /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop and the team
     /// popup's flags. The ones drawn last stay, so that the pictures that a match shows now and then, such as those of
@@ -237,11 +251,15 @@ private:
         GlTexture texture;
         /// Made without its largest mipmap.
         bool halved = false;
+        /// Made as its largest mipmap alone.
+        bool alone = false;
     };
 
     Copies<TextureCopy> _textures;
     /// The pictures read from files whose halved copy a draw has found too small, by their `Key`.
     std::unordered_map<const void*, std::weak_ptr<const void>> _drawnLarge;
+    /// The pictures that a draw has shown smaller than their largest mipmap alone could.
+    std::unordered_map<const void*, std::weak_ptr<const void>> _drawnSmall;
     Copies<GlBuffer> _buffers;
     bool _drawingPortrait = false;
 };

@@ -1,5 +1,8 @@
 #include "desktop/graphics/warm_up.h"
 
+#include <array>
+#include <span>
+
 namespace quendrix::desktop {
 namespace {
 
@@ -16,7 +19,7 @@ std::vector<Material> EveryKindOfMaterial(const std::shared_ptr<Texture>& pictur
     return materials;
 }
 
-DrawList EveryKindOfBatch(const Sprite& sprite, const Texture& glyphs) {
+DrawList EveryKindOfBatch(const Sprite& sprite, const Texture& glyphs, std::span<const Texture> drawn) {
     constexpr Rect kArea{{-1, -1}, {1, 1}};
     DrawList list;
     for (const Texture* texture : std::array<const Texture*, 3>{nullptr, sprite.texture.get(), &glyphs}) {
@@ -24,6 +27,11 @@ DrawList EveryKindOfBatch(const Sprite& sprite, const Texture& glyphs) {
         list.PushMask(sprite, kArea);
         list.AddQuad(texture, kArea, kWhite);
         list.Pop();
+    }
+    // Pictures with no mipmaps, as one drawn into is, and a large one drawn at its own size is copied, with sides that
+    // are powers of two and with sides that are not.
+    for (const Texture& texture : drawn) {
+        list.AddQuad(&texture, kArea, kWhite);
     }
     return list;
 }
@@ -36,6 +44,7 @@ void WarmUp(Graphics& graphics) {
     const Surface surface{.size = {kSide, kSide}};
     const Sprite sprite{.texture = std::make_shared<Texture>(Picture::Blank(kSide, kSide))};
     const Texture glyphs(Picture::Blank(4, 4, PixelFormat::Gray));
+    const std::array<Texture, 2> drawn{Texture(kSide, kSide), Texture(kSide + 1, kSide + 1)};
     const Mesh triangle({{{{0, 0, 2}}, {{0, 1, 2}}, {{1, 0, 2}}}, {0, 1, 2}});
     const std::vector<Material> materials = EveryKindOfMaterial(sprite.texture);
 
@@ -44,7 +53,7 @@ void WarmUp(Graphics& graphics) {
     for (const Material& material : materials) {
         view.Add({&triangle, &material});
     }
-    const Frame frame{.views = {view}, .lists = {EveryKindOfBatch(sprite, glyphs)}};
+    const Frame frame{.views = {view}, .lists = {EveryKindOfBatch(sprite, glyphs, drawn)}};
     // Drawn in layers, as a window draws, and whole, as a frame of other views is.
     graphics.DrawLayers(frame, false, [] {});
     const ColorTarget whole(surface.size);
