@@ -29,8 +29,10 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
     # Every page of the game's code is resident once it runs, so functions compiled alike (templates over types of
     # one layout, most of them) are kept once: 0.3 MB less code. Only those whose address is never taken are folded,
-    # as clang marks them.
-    add_link_options(-Wl,--icf=safe)
+    # as clang marks them. Not with the sanitizers, whose objects this linker's folding crashes on.
+    if(NOT QUENDRIX_SANITIZE)
+        add_link_options(-Wl,--icf=safe)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
