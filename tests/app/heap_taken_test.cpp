@@ -9,12 +9,20 @@
 namespace quendrix::app {
 namespace {
 
+// The sanitizer's allocator takes the place of the one that these figures read, and maps memory its own way.
+#if __has_feature(address_sanitizer)
+#define SKIP_WITHOUT_THE_ALLOCATOR() GTEST_SKIP() << "the sanitizer keeps the heap to itself"
+#else
+#define SKIP_WITHOUT_THE_ALLOCATOR() static_cast<void>(0)
+#endif
+
 int64_t Exact() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<int64_t>(info.arena + info.hblkhd);
 }
 
 TEST(HeapTaken, AsksTheAllocatorOnlyWhenTheHeapCanHaveChangedAndThenReadsWhatItSays) {
+    SKIP_WITHOUT_THE_ALLOCATOR();
     // Whatever the first small block needs is taken before the counting starts.
     std::make_unique<char[]>(64)[0] = 1;
     HeapTaken heap;
@@ -46,6 +54,7 @@ TEST(HeapTaken, AsksTheAllocatorOnlyWhenTheHeapCanHaveChangedAndThenReadsWhatItS
 }
 
 TEST(HeapTaken, ReadsTheDataPagesOfTheProcess) {
+    SKIP_WITHOUT_THE_ALLOCATOR();
     const int64_t before = DataPages();
     ASSERT_GT(before, 0);
     constexpr size_t kLarge = size_t{48} << 20;
