@@ -372,6 +372,77 @@ TEST_F(DrawingTest, APictureOnlyPortraitsDrewIsLetGoWhenTheNextPortraitReadsOneA
     EXPECT_EQ(reads(), before);
 }
 
+TEST_F(DrawingTest, APictureOnlyTheSceneDrewIsLetGoOnceAnInterfaceOverNoSceneReadsOneAndReadAgainWhenShown) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "scene_pictures";
+    std::filesystem::create_directories(root / "pictures");
+    Assets::AddRoot(root);
+    Picture red = Picture::Blank(4, 4);
+    for (size_t at = 0; at < red.pixels.size(); at += 4) {
+        red.pixels[at] = red.pixels[at + 3] = 255;
+    }
+    for (const std::string name : {"scene_red", "scene_first_icon", "scene_second_icon"}) {
+        red.WritePng(root / "pictures" / (name + ".png"));
+    }
+    Load("{position: [0, 0, -10], components: {Camera: {background: black}}}");
+    Load("{components: {Renderer: {model: {shape: box}, material: {glow: 1, texture: scene_red}}}}");
+    const auto reads = [&] { return _graphics.Counted().uploads.textures; };
+    const auto withIcon = [](Frame frame, const std::string& icon) {
+        frame.lists.emplace_back().AddQuad(Texture::Find(icon).get(), {{0, 0}, {10, 10}}, kWhite);
+        return frame;
+    };
+
+    int64_t before = reads();
+    EXPECT_THAT(Seen({0, 0, 0}), Looks(kRed));
+    EXPECT_EQ(reads(), before + 1);
+    // Over the scene, an icon read anew leaves the scene's picture, and so does one over no scene that is held.
+    Capture(withIcon(Frame::Collect(), "scene_first_icon"));
+    Capture(withIcon(Frame{}, "scene_first_icon"));
+    before = reads();
+    EXPECT_THAT(Seen({0, 0, 0}), Looks(kRed));
+    EXPECT_EQ(reads(), before);
+    // One read anew over no scene lets it go, and the scene reads it again.
+    Capture(withIcon(Frame{}, "scene_second_icon"));
+    before = reads();
+    EXPECT_THAT(Seen({0, 0, 0}), Looks(kRed));
+    EXPECT_EQ(reads(), before + 1);
+}
+
+TEST_F(DrawingTest, OnlyAnInterfaceOverASceneThatDrewNoPictureLetsGoOfThePicturesThatOnlyTheSceneDrew) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "scene_only.png";
+    FramedSprite().texture->Pixels().WritePng(file);
+    const Texture scene(file);
+    const Texture shared(file);
+    const Texture firstNew(file);
+    const Texture secondNew(file);
+    const Texture thirdNew(file);
+    Resources resources;
+    const auto draw = [&](void (Resources::*drawing)(bool), const Texture& texture) {
+        (resources.*drawing)(true);
+        resources.NameOf(texture);
+        (resources.*drawing)(false);
+    };
+    draw(&Resources::SetDrawingScene, scene);
+    draw(&Resources::SetDrawingScene, shared);
+    draw(&Resources::SetDrawingInterface, shared);
+    resources.Sweep();
+    // Read anew over a scene that drew, or by a portrait or by neither before the scene.
+    draw(&Resources::SetDrawingPortrait, firstNew);
+    resources.NameOf(secondNew);
+    draw(&Resources::SetDrawingScene, scene);
+    draw(&Resources::SetDrawingInterface, thirdNew);
+    resources.Sweep();
+    EXPECT_TRUE(resources.Has(scene));
+    EXPECT_TRUE(resources.Has(shared));
+    draw(&Resources::SetDrawingInterface, firstNew);
+    EXPECT_TRUE(resources.Has(scene));
+    const Texture fourthNew(file);
+    draw(&Resources::SetDrawingInterface, fourthNew);
+    EXPECT_FALSE(resources.Has(scene));
+    for (const Texture* kept : {&shared, &firstNew, &secondNew, &thirdNew, &fourthNew}) {
+        EXPECT_TRUE(resources.Has(*kept));
+    }
+}
+
 TEST_F(DrawingTest, APortraitLongUnshownIsLetGoAndDrawnAgainWhenNextShown) {
     const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "unshown_portrait";
     std::filesystem::create_directories(root / "pictures");

@@ -1,5 +1,6 @@
 #include "desktop/graphics/graphics.h"
 
+#include <optional>
 #include <ranges>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -35,6 +36,21 @@ public:
 
 private:
     Resources& _resources;
+};
+
+/// The pictures drawn while it lives are those of the scene on screen, or of the interface over it.
+class Drawing {
+public:
+    Drawing(Resources& resources, void (Resources::*set)(bool)) : _resources(resources), _set(set) {
+        (_resources.*_set)(true);
+    }
+    ~Drawing() { (_resources.*_set)(false); }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+private:
+    Resources& _resources;
+    void (Resources::*_set)(bool);
 };
 
 } // namespace
@@ -164,6 +180,10 @@ Graphics::Drawn Graphics::DrawScene(const engine::View& view, const engine::Fram
         target.Flip();
     }
     target.Whole().Bind();
+    std::optional<Drawing> onScreen;
+    if (view.target == nullptr) {
+        onScreen.emplace(_resources, &Resources::SetDrawingScene);
+    }
     // Views drawn into textures are measured as one stage.
     _scene.SetSplit(view.target == nullptr ? _split : nullptr);
     _scene.Draw(view, frame.time);
@@ -185,6 +205,7 @@ Graphics::Drawn Graphics::DrawScene(const engine::View& view, const engine::Fram
 }
 
 void Graphics::DrawInterface(const engine::Frame& frame, const Surface& surface) {
+    const Drawing interface(_resources, &Resources::SetDrawingInterface);
     glDisable(GL_DEPTH_TEST);
     const engine::Mat4 screenToClip = glm::ortho(0.0F, Screen::Size().x, 0.0F, Screen::Size().y);
     for (const engine::DrawList& list : frame.lists) {

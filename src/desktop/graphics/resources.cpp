@@ -309,6 +309,12 @@ GLuint Resources::NameOf(const engine::Texture& texture, float texelsPerPixel, f
                        powerOfTwo(texture.Width()) == powerOfTwo(texture.Height());
     bool alone = fromFile && large && texelsPerPixel > 0 && mostTexelsPerPixel > 0 &&
                  mostTexelsPerPixel <= kLargestAloneUpTo && !whole;
+    const bool remake = fromFile || texture.Subject() != nullptr;
+    const bool forScene = _drawingScene && !_drawingPortrait;
+    _sceneDrewAPicture = _sceneDrewAPicture || forScene;
+    if (remake && _drawingInterface && !_sceneDrewAPicture && !_textures.Has(texture)) {
+        _textures.DropTheScenes();
+    }
     return *_textures
                 .Of(
                     texture,
@@ -318,8 +324,10 @@ GLuint Resources::NameOf(const engine::Texture& texture, float texelsPerPixel, f
                         copy.halved = halved;
                         copy.alone = alone;
                     },
-                    fromFile || texture.Subject() != nullptr, static_cast<int64_t>(texture.Width()) * texture.Height(),
-                    _drawingPortrait,
+                    remake, static_cast<int64_t>(texture.Width()) * texture.Height(),
+                    _drawingPortrait ? Use::Portrait
+                    : forScene       ? Use::Scene
+                                     : Use::Other,
                     [&](const TextureCopy& copy) {
                         if ((!copy.halved || halved) && (!copy.alone || alone)) {
                             return false;
@@ -358,6 +366,7 @@ void Resources::Apply(const engine::ShaderInputs& inputs, Program& program) {
 }
 
 void Resources::Sweep() {
+    _sceneDrewAPicture = false;
     _meshes.Sweep();
     _textures.Sweep();
     _buffers.Sweep();

@@ -75,6 +75,13 @@ public:
     /// only portraits have drawn is let go when the next portrait reads one, so that the lineup's portraits do not
     /// keep every jersey.
     void SetDrawingPortrait(bool drawing) { _drawingPortrait = drawing; }
+    /// While on, the pictures drawn are those of the scene on screen.
+    void SetDrawingScene(bool drawing) { _drawingScene = drawing; }
+    /// While on, the pictures drawn are the interface's, which is drawn over the scene. A picture read from a file that
+    /// only the scene and portraits drew is let go when the interface of a frame whose scene drew no picture reads a
+    /// new one, as the result's first frame does: the match that showed it is over, and its jerseys would otherwise
+    /// stay while the next screen's pictures are read.
+    void SetDrawingInterface(bool drawing) { _drawingInterface = drawing; }
     GLuint NameOf(const engine::ComputeBuffer& buffer);
     void Apply(const engine::ShaderInputs& inputs, Program& program);
 
@@ -120,20 +127,27 @@ public:
     static constexpr int64_t kOffScreenPixels = int64_t{1} << 20;
 
 private:
+    /// What a copy is used for.
+    enum class Use { Other, Portrait, Scene };
+
+    /// Whether the scene has used a copy: never, or it and portraits alone, or something else too.
+    enum class Scene { Never, Only, Shared };
+
     template <class Copy>
     class Copies {
     public:
         /// Calls `upload` on the copy when it is new or out of date. A copy that the resource can `remake` may be
-        /// freed when idle; `size` is what it holds, in any unit, to weigh it against another such. A copy made
-        /// `forPortrait` stays one until it is used for anything else. A copy for which `stale` holds is made again,
-        /// even when up to date.
+        /// freed when idle; `size` is what it holds, in any unit, to weigh it against another such. A copy made for a
+        /// portrait stays one until it is used for anything else; one used by the scene stays the scene's until it
+        /// is used for anything but the scene or a portrait. A copy for which `stale` holds is made again, even when
+        /// up to date.
         template <class Upload, class Stale = bool (*)(const Copy&)>
         Copy& Of(
             const engine::DeviceResource& resource, Upload upload, bool remake = false, int64_t size = 0,
-            bool forPortrait = false, Stale stale = [](const Copy&) { return false; }) {
+            Use use = Use::Other, Stale stale = [](const Copy&) { return false; }) {
             if (remake && !_index.contains(resource.Key())) {
                 Drop(kIdleFramesBeforeNew, size);
-                if (forPortrait) {
+                if (use == Use::Portrait) {
                     DropIf([&](const Entry& entry) { return entry.forPortrait && entry.used != _frame; });
                 }
             }
@@ -147,7 +161,12 @@ private:
                 entry.version = resource.Version();
                 ++_uploads;
             }
-            entry.forPortrait = (added || entry.forPortrait) && forPortrait;
+            entry.forPortrait = (added || entry.forPortrait) && use == Use::Portrait;
+            if (use == Use::Other) {
+                entry.scene = Scene::Shared;
+            } else if (use == Use::Scene && entry.scene == Scene::Never) {
+                entry.scene = Scene::Only;
+            }
             entry.used = _frame;
             entry.remake = remake;
             entry.size = size;
@@ -155,6 +174,12 @@ private:
         }
         int64_t Uploads() const { return _uploads; }
         bool Has(const engine::DeviceResource& resource) const { return _index.contains(resource.Key()); }
+        /// Frees the copies that could be made again and that only the scene and portraits have used, unless used in
+        /// this frame.
+        void DropTheScenes() {
+            DropIf(
+                [&](const Entry& entry) { return entry.remake && entry.scene == Scene::Only && entry.used != _frame; });
+        }
         /// Runs once a frame over every copy, so the copies lie in one array and only the lookup is hashed.
         void Sweep() {
             ++_frame;
@@ -232,6 +257,7 @@ private:
             int64_t size = 0;
             bool remake = false;
             bool forPortrait = false;
+            Scene scene = Scene::Never;
         };
         std::vector<std::unique_ptr<Entry>> _entries;
         /// Where each resource's entry is in `_entries`.
@@ -262,6 +288,10 @@ private:
     std::unordered_map<const void*, std::weak_ptr<const void>> _drawnSmall;
     Copies<GlBuffer> _buffers;
     bool _drawingPortrait = false;
+    bool _drawingScene = false;
+    bool _drawingInterface = false;
+    /// Whether the scene has drawn a picture in this frame.
+    bool _sceneDrewAPicture = false;
 };
 
 /// A normal as the device reads it, in ten bits a coordinate: x in the lowest, then y and z.
