@@ -53,6 +53,25 @@ protected:
         return {.texture = std::make_shared<Texture>(picture), .border = {3, 3, 3, 3}};
     }
 
+    /// Opaque 4 x 4 pictures of one colour each, as files that assets name: `pictures/<name>.png` in a folder of the
+    /// test's own.
+    static void AddSolidPictures(const std::string& folder,
+                                 const std::vector<std::pair<std::string, Color>>& pictures) {
+        const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / folder;
+        std::filesystem::create_directories(root / "pictures");
+        Assets::AddRoot(root);
+        for (const auto& [name, color] : pictures) {
+            Picture picture = Picture::Blank(4, 4);
+            std::ranges::fill(picture.pixels, 255);
+            for (size_t at = 0; at < picture.pixels.size(); at += 4) {
+                picture.pixels[at] = static_cast<uint8_t>(color.r * 255);
+                picture.pixels[at + 1] = static_cast<uint8_t>(color.g * 255);
+                picture.pixels[at + 2] = static_cast<uint8_t>(color.b * 255);
+            }
+            picture.WritePng(root / "pictures" / (name + ".png"));
+        }
+    }
+
     GlContext _context;
     Graphics _graphics;
 };
@@ -328,20 +347,10 @@ TEST_F(DrawingTest, PicturesOffScreenBeyondWhatTheyMayHoldAreLetGoTheLongestUndr
 }
 
 TEST_F(DrawingTest, APictureOnlyPortraitsDrewIsLetGoWhenTheNextPortraitReadsOneAndThePortraitStays) {
-    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "portrait_pictures";
-    std::filesystem::create_directories(root / "pictures");
-    Assets::AddRoot(root);
-    const std::array<std::pair<std::string, Color>, 3> shirts{{{"red", kRed}, {"green", kGreen}, {"blue", kBlue}}};
+    const std::vector<std::pair<std::string, Color>> shirts{{"red", kRed}, {"green", kGreen}, {"blue", kBlue}};
+    AddSolidPictures("portrait_pictures", shirts);
     std::vector<SpritePtr> portraits;
     for (const auto& [name, color] : shirts) {
-        Picture picture = Picture::Blank(4, 4);
-        std::ranges::fill(picture.pixels, 255);
-        for (size_t at = 0; at < picture.pixels.size(); at += 4) {
-            picture.pixels[at] = static_cast<uint8_t>(color.r * 255);
-            picture.pixels[at + 1] = static_cast<uint8_t>(color.g * 255);
-            picture.pixels[at + 2] = static_cast<uint8_t>(color.b * 255);
-        }
-        picture.WritePng(root / "pictures" / (name + ".png"));
         Assets::AddText(name + "_shirt.yaml",
                         "{materials: {main: {glow: 1, texture: " + name + "}}, shapes: [{shape: box, size: 2}]}");
         portraits.push_back(
@@ -373,16 +382,7 @@ TEST_F(DrawingTest, APictureOnlyPortraitsDrewIsLetGoWhenTheNextPortraitReadsOneA
 }
 
 TEST_F(DrawingTest, APictureOnlyTheSceneDrewIsLetGoOnceAnInterfaceOverNoSceneReadsOneAndReadAgainWhenShown) {
-    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "scene_pictures";
-    std::filesystem::create_directories(root / "pictures");
-    Assets::AddRoot(root);
-    Picture red = Picture::Blank(4, 4);
-    for (size_t at = 0; at < red.pixels.size(); at += 4) {
-        red.pixels[at] = red.pixels[at + 3] = 255;
-    }
-    for (const std::string name : {"scene_red", "scene_first_icon", "scene_second_icon"}) {
-        red.WritePng(root / "pictures" / (name + ".png"));
-    }
+    AddSolidPictures("scene_pictures", {{"scene_red", kRed}, {"scene_first_icon", kRed}, {"scene_second_icon", kRed}});
     Load("{position: [0, 0, -10], components: {Camera: {background: black}}}");
     Load("{components: {Renderer: {model: {shape: box}, material: {glow: 1, texture: scene_red}}}}");
     const auto reads = [&] { return _graphics.Counted().uploads.textures; };
@@ -444,14 +444,7 @@ TEST_F(DrawingTest, OnlyAnInterfaceOverASceneThatDrewNoPictureLetsGoOfThePicture
 }
 
 TEST_F(DrawingTest, APortraitLongUnshownIsLetGoAndDrawnAgainWhenNextShown) {
-    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "unshown_portrait";
-    std::filesystem::create_directories(root / "pictures");
-    Assets::AddRoot(root);
-    Picture shirt = Picture::Blank(4, 4);
-    for (size_t at = 0; at < shirt.pixels.size(); at += 4) {
-        shirt.pixels[at] = shirt.pixels[at + 3] = 255;
-    }
-    shirt.WritePng(root / "pictures" / "unshown_red.png");
+    AddSolidPictures("unshown_portrait", {{"unshown_red", kRed}});
     Assets::AddText("unshown_shirt.yaml",
                     "{materials: {main: {glow: 1, texture: unshown_red}}, shapes: [{shape: box, size: 2}]}");
     const SpritePtr portrait =
