@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace quendrix::desktop {
 namespace {
@@ -12,19 +11,6 @@ using engine::Vec3;
 using engine::Vec4;
 
 constexpr float kHopsPerSecond = 2.2F;
-/// Solid things whose distances lie within one band are drawn grouped by material: a change of material makes a
-/// software device store its whole state for the fragments again (tens of kilobytes, some 20 microseconds), while
-/// hidden pixels that a looser order from front to back lets it shade cost less than that.
-constexpr float kBandsPerOctave = 2;
-
-int BandOf(float distance) {
-    return static_cast<int>(std::floor(std::log2(std::max(distance, 1.0F)) * kBandsPerOctave));
-}
-
-/// Which variant of the mesh shader draws the material: TEXTURED makes it odd, GLOSSY adds two.
-size_t VariantOf(const engine::Material& material) {
-    return (material.texture ? 1 : 0) + (material.gloss > 0 ? 2 : 0);
-}
 
 /// How far below the horizon, as the sine of the angle, the sky shader has faded into its ground colour.
 constexpr float kSkyFade = 1.0F / 12.0F;
@@ -163,15 +149,9 @@ void ScenePass::Mark(std::string_view next) {
 }
 
 void ScenePass::DrawItems(std::span<const engine::DrawItem> items, const engine::View& view, bool grouped) {
-    _order.resize(items.size());
-    std::iota(_order.begin(), _order.end(), uint32_t{0});
-    if (grouped) {
-        Group(items);
-    }
     const engine::Material* material = nullptr;
     Program* program = nullptr;
-    for (const uint32_t index : _order) {
-        const engine::DrawItem& item = items[index];
+    const auto draw = [&](const engine::DrawItem& item) {
         if (program == nullptr || item.material != material) {
             material = item.material;
             program = &UseMaterial(*material, view);
@@ -184,34 +164,13 @@ void ScenePass::DrawItems(std::span<const engine::DrawItem> items, const engine:
         if (_betweenDraws) {
             _betweenDraws();
         }
-    }
-}
-
-void ScenePass::Group(std::span<const engine::DrawItem> items) {
-    _keys.resize(items.size());
-    for (size_t begin = 0; begin < items.size();) {
-        const int band = BandOf(items[begin].distance);
-        size_t end = begin + 1;
-        while (end < items.size() && BandOf(items[end].distance) == band) {
-            ++end;
+    };
+    if (grouped) {
+        for (const uint32_t index : _solidOrder.Of(items)) {
+            draw(items[index]);
         }
-        // By shader, then by material in the order that each is first met, which is the same from run to run.
-        _materials.clear();
-        for (size_t at = begin; at < end; ++at) {
-            const engine::Material* material = items[at].material;
-            const auto found = std::ranges::find(_materials, material);
-            const size_t rank = found - _materials.begin();
-            if (found == _materials.end()) {
-                _materials.push_back(material);
-            }
-            // Mirror images, wound the other way round, together.
-            const bool mirrored = glm::determinant(glm::mat3(items[at].transform)) < 0;
-            _keys[at] = VariantOf(*material) << 24U | rank << 1U | (mirrored ? 1 : 0);
-        }
-        std::stable_sort(_order.begin() + static_cast<std::ptrdiff_t>(begin),
-                         _order.begin() + static_cast<std::ptrdiff_t>(end),
-                         [&](uint32_t a, uint32_t b) { return _keys[a] < _keys[b]; });
-        begin = end;
+    } else {
+        std::ranges::for_each(items, draw);
     }
 }
 
@@ -219,7 +178,7 @@ Program& ScenePass::UseMaterial(const engine::Material& material, const engine::
     if (material.texture) {
         _resources.Bind(*material.texture, material.tiling == Vec2(1) ? Wrap::Clamp : Wrap::Repeat);
     }
-    const size_t variant = VariantOf(material);
+    const size_t variant = MeshVariantOf(material);
     Program*& known = _meshPrograms.at(variant);
     if (known == nullptr) {
         std::vector<std::string> keywords;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "desktop/graphics/draw_order.h"
 #include "desktop/graphics/frame_split.h"
 #include "desktop/graphics/program.h"
 #include "desktop/graphics/resources.h"
@@ -58,8 +59,6 @@ private:
     DrawUniforms& UniformsOf(Program& program);
     /// `grouped` for solid things, which the depth test lets any order draw alike.
     void DrawItems(std::span<const engine::DrawItem> items, const engine::View& view, bool grouped);
-    /// Orders `_order`, which lists the items from front to back, by band of distance and within each by material.
-    void Group(std::span<const engine::DrawItem> items);
     void DrawShadows(const engine::View& view);
     void DrawSky(const engine::View& view);
     void DrawProcedural(const engine::ProceduralDraw& draw, const engine::View& view);
@@ -76,10 +75,7 @@ private:
     FrameSplit* _split = nullptr;
     std::function<void()> _betweenDraws;
     std::string_view _stage;
-    /// The order in which the items being drawn are drawn, and what it is sorted by; kept to spare allocations.
-    std::vector<uint32_t> _order;
-    std::vector<size_t> _keys;
-    std::vector<const engine::Material*> _materials;
+    SolidOrder _solidOrder;
     /// The mesh shader's variants, by `VariantOf`, once built, and the view that each was last given the light of.
     std::array<Program*, 4> _meshPrograms{};
     std::array<const engine::View*, 4> _lit{};
