@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,10 +12,29 @@ namespace quendrix::desktop {
 /// Which variant of the mesh shader draws the material: TEXTURED makes it odd, GLOSSY adds two.
 size_t MeshVariantOf(const engine::Material& material);
 
-/// The order in which to draw solid things. Those whose distances lie within one band are drawn grouped: a change of
-/// what the fragments are shaded with makes a software device store its whole state for them again (tens of
-/// kilobytes, some 20 microseconds), while hidden pixels that a looser order from front to back lets it shade cost less
-/// than that.
+/// What the fragments of a solid thing's draw are shaded with, and the state around them that a software device keeps
+/// with it: the shader's variant, what its fragment stage reads of the material, and which faces are drawn. Each draw
+/// after a change of any of these makes the device store its whole state for the fragments again (some 37 kilobytes
+/// held until the frame is drawn, and some 20 microseconds), where a change of what the vertices alone read costs it
+/// nothing. So do things that differ only in their colour, their lift or their tiling (when repeated) draw alike.
+struct FragmentState {
+    size_t variant = 0;
+    const engine::Texture* texture = nullptr;
+    bool repeated = false;
+    std::array<engine::Color, 3> palette{};
+    float gloss = 0;
+    float glow = 0;
+    bool twoSided = false;
+    /// Wound the other way round.
+    bool mirrored = false;
+
+    static FragmentState Of(const engine::DrawItem& item);
+    bool operator==(const FragmentState&) const = default;
+};
+
+/// The order in which to draw solid things. Those whose distances lie within one band are drawn grouped by their
+/// `FragmentState`, which the device then stores once for each group: hidden pixels that a looser order from front to
+/// back lets it shade cost less than a store. Each band starts with what the one before it ended with.
 class SolidOrder {
 public:
     /// Indices into `items`, which come from front to back. Valid until the next call.
@@ -24,7 +44,8 @@ private:
     /// Kept to spare allocations.
     std::vector<uint32_t> _order;
     std::vector<size_t> _keys;
-    std::vector<const engine::Material*> _materials;
+    /// Those met in this call, in the order first met, which is the same from run to run.
+    std::vector<FragmentState> _states;
 };
 
 } // namespace quendrix::desktop
