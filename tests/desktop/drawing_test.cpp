@@ -91,6 +91,52 @@ TEST_F(DrawingTest, TheGroundShowsItsOwnColourAndOverlappingShadowsDarkenItOnce)
     }
 }
 
+TEST_F(DrawingTest, AllTheShadowsOfAViewAreOneDrawOfTheirTrianglesThatDarkensOverlapsOnceAndShowsMirrorImages) {
+    Load("{position: [0, 6, -12], rotation: [20, 0, 0], components: {Camera: {}}}");
+    Load("{rotation: [90, 0, 0], components: {Sun: {}}}");
+    Load("components: {Renderer: {model: {shapes: [{shape: quad, size: 30, color: grass}]}}}");
+    // A sheet seen from the sun only from its front, mirrored: its shadow is its front face, wound the other way.
+    Load(
+        "{position: [-2.5, 0, 0], scale: [-1, 1, 1], components: {Renderer: {model: {shapes: [{shape: quad, size: 2, "
+        "position: [0, 4, 0]}]}}}}");
+    // Two boxes whose shadows overlap between x = 1 and x = 2.
+    for (const float x : {1.0F, 2.0F}) {
+        Load(
+            fmt::format("{{position: [{}, {}, 0], components: {{Renderer: {{model: {{shapes: [{{shape: box, size: [2, "
+                        "0.2, 2]}}]}}}}}}}}",
+                        x, x + 1));
+    }
+    RunFrames();
+    const Frame frame = Frame::Collect();
+    ASSERT_EQ(frame.views.size(), 1U);
+    const View& view = frame.views[0];
+    ASSERT_EQ(view.shadows.size(), 3U);
+    int64_t triangles = 0;
+    for (const DrawItem& item : view.shadows) {
+        ASSERT_EQ(item.rangeCount, 0U);
+        triangles += static_cast<int64_t>(item.mesh->IndexCount() / 3);
+    }
+    FrameSplit split;
+    _graphics.SetSplit(&split);
+    split.Begin();
+    Capture(frame);
+    _graphics.SetSplit(nullptr);
+    const auto shadows =
+        std::ranges::find(split.Stages(), "scene: shadows", [](const auto& stage) { return stage.first; });
+    ASSERT_NE(shadows, split.Stages().end());
+    EXPECT_EQ(shadows->second.draws, 1);
+    EXPECT_EQ(shadows->second.triangles, triangles);
+
+    const Color grass = *Color::FromHex("#5CC244");
+    const Color shaded = grass * Sky::Current().shadow;
+    EXPECT_THAT(Seen({-2.5F, 0, 0}), Looks(shaded));
+    EXPECT_THAT(Seen({-0.75F, 0, 0}), Looks(grass));
+    for (const float x : {0.5F, 1.5F, 2.5F}) {
+        EXPECT_THAT(Seen({x, 0, 0}), Looks(shaded)) << x;
+    }
+    EXPECT_THAT(Seen({3.5F, 0, 0}), Looks(grass));
+}
+
 TEST_F(DrawingTest, TheSkyIsDrawnOnlyWhereItShowsMoreThanItsGroundColour) {
     Screen::SetQualityLevel(Screen::kLowQuality);
     const Color ground = Sky::Current().ground;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/render/shadows.h"
+
 namespace quendrix::desktop {
 namespace {
 
@@ -109,6 +111,13 @@ SkyRows SkyRowsOf(const Vec3& ahead, const Vec3& right, const Vec3& up, int heig
         return {};
     }
     return {std::max(0, low - rowStep), std::min(height, high + rowStep + 1)};
+}
+
+ScenePass::ScenePass(Programs& programs, Resources& resources) : _programs(programs), _resources(resources) {
+    glBindVertexArray(*_shadowLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, *_shadowBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
 }
 
 ScenePass::DrawUniforms::DrawUniforms(Program& program)
@@ -271,24 +280,34 @@ void ScenePass::DrawMesh(DrawUniforms& uniforms, const engine::DrawItem& item, c
 }
 
 void ScenePass::DrawShadows(const engine::View& view) {
+    // Every shadow of the view in one draw: each draw costs the renderer a setup of its own on this thread.
+    engine::LayShadows(view, _beat, _shadowCorners);
+    if (_shadowCorners.empty()) {
+        return;
+    }
     Program& program = _programs.Use("shadow");
     program.Set("worldToClip", view.eye.WorldToClip());
-    program.Set("slant", Vec2(view.sunDirection.x, view.sunDirection.z) / -view.sunDirection.y);
     program.Set("shade", Rgb(view.sky.shadow));
     // The faces turned to the sun make up the whole shadow, and the stencil lets each pixel darken only once.
     glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
-    DrawUniforms& uniforms = UniformsOf(program);
-    for (const engine::DrawItem& item : view.shadows) {
-        DrawMesh(uniforms, item, view);
-        if (_betweenDraws) {
-            _betweenDraws();
-        }
-    }
+    glBindVertexArray(*_shadowLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, *_shadowBuffer);
+    // Given new storage each time, so that the renderer need not wait for the draws that read the last.
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_shadowCorners))), _shadowCorners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_shadowCorners.size()));
     glDisable(GL_STENCIL_TEST);
+    if (_split != nullptr) {
+        _split->Count(_stage, static_cast<int64_t>(_shadowCorners.size() / 3));
+    }
+    if (_betweenDraws) {
+        _betweenDraws();
+    }
 }
 
 void ScenePass::DrawSky(const engine::View& view) {

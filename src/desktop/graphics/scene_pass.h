@@ -31,7 +31,7 @@ SkyRows SkyRowsOf(const engine::Vec3& ahead, const engine::Vec3& right, const en
 /// Leaves the depth test on and depth writes off.
 class ScenePass {
 public:
-    ScenePass(Programs& programs, Resources& resources) : _programs(programs), _resources(resources) {}
+    ScenePass(Programs& programs, Resources& resources);
 
     void Draw(const engine::View& view, float time);
     /// Null, unless the stages of the pass are being measured.
@@ -83,7 +83,11 @@ private:
     /// The mesh shader's variants, by `VariantOf`, once built, and the view that each was last given the light of.
     std::array<Program*, 4> _meshPrograms{};
     std::array<const engine::View*, 4> _lit{};
-    /// Of the mesh shader's variants and the shadow shader, those that have drawn.
+    /// The corners of the view's shadows, laid on the ground, and the device's copy of them.
+    std::vector<engine::Vec2> _shadowCorners;
+    GlVertexArray _shadowLayout;
+    GlBuffer _shadowBuffer;
+    /// Of the mesh shader's variants, those that have drawn.
     std::vector<DrawUniforms> _drawUniforms;
 };
 
