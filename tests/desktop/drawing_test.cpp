@@ -111,11 +111,6 @@ TEST_F(DrawingTest, AllTheShadowsOfAViewAreOneDrawOfTheirTrianglesThatDarkensOve
     ASSERT_EQ(frame.views.size(), 1U);
     const View& view = frame.views[0];
     ASSERT_EQ(view.shadows.size(), 3U);
-    int64_t triangles = 0;
-    for (const DrawItem& item : view.shadows) {
-        ASSERT_EQ(item.rangeCount, 0U);
-        triangles += static_cast<int64_t>(item.mesh->IndexCount() / 3);
-    }
     FrameSplit split;
     _graphics.SetSplit(&split);
     split.Begin();
@@ -125,7 +120,9 @@ TEST_F(DrawingTest, AllTheShadowsOfAViewAreOneDrawOfTheirTrianglesThatDarkensOve
         std::ranges::find(split.Stages(), "scene: shadows", [](const auto& stage) { return stage.first; });
     ASSERT_NE(shadows, split.Stages().end());
     EXPECT_EQ(shadows->second.draws, 1);
-    EXPECT_EQ(shadows->second.triangles, triangles);
+    // Those turned to the sun, which shines straight down: the sheet's two and each box's top two. The sides lay no
+    // ground, and the bottoms lie under the tops.
+    EXPECT_EQ(shadows->second.triangles, 6);
 
     const Color grass = *Color::FromHex("#5CC244");
     const Color shaded = grass * Sky::Current().shadow;

@@ -30,13 +30,15 @@ void LayShadows(const View& view, float beat, std::vector<Vec2>& corners) {
                 return Vec2(world.x, world.z) + slant * std::max(world.y, 0.0F);
             };
             for (const IndexRange& range : ranges) {
-                const size_t at = corners.size();
-                corners.resize(at + range.count / 3 * 3);
-                for (uint32_t index = 0; index + 2 < range.count; index += 3) {
-                    const uint32_t first = range.first + index;
-                    corners[at + index] = lay(indices[first]);
-                    corners[at + index + second] = lay(indices[first + 1]);
-                    corners[at + index + third] = lay(indices[first + 2]);
+                for (uint32_t index = range.first; index + 2 < range.first + range.count; index += 3) {
+                    const Vec2 a = lay(indices[index]);
+                    const Vec2 b = lay(indices[index + second]);
+                    const Vec2 c = lay(indices[index + third]);
+                    // Seen from above, a face turned to the sun is laid clockwise, as it is seen from the sun; the
+                    // others are laid over the same ground, and would only be culled.
+                    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0) {
+                        corners.insert(corners.end(), {a, b, c});
+                    }
                 }
             }
         });
