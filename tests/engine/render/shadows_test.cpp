@@ -35,12 +35,13 @@ TEST(LayShadowsTest, TheFacesTurnedToTheSunAreLaidAlongTheSunlightInOneListAndMi
     View view = SlantedView();
     view.ranges = {{0, 3}};
     // Moved; mirrored, its first triangle alone; cheering at a quarter of its jump, which lifts the top by 0.75.
-    view.shadows = {{.mesh = &wedge, .transform = glm::translate(Mat4(1), Vec3(10, 0, 0))},
-                    {.mesh = &wedge, .transform = glm::scale(Mat4(1), Vec3(-1, 1, 1)), .firstRange = 0, .rangeCount = 1},
-                    {.mesh = &wedge, .cheer = 1}};
-    const std::vector<Vec2> expected = {{10, 0}, {11, 1},      {11, 0},  // Moved.
-                                        {0, 0},  {-1, 0},      {1, 1},   // Mirrored: the last two corners swapped.
-                                        {0, 0},  {1.375F, 1},  {1, 0}};  // Cheering.
+    view.shadows = {
+        {.mesh = &wedge, .transform = glm::translate(Mat4(1), Vec3(10, 0, 0))},
+        {.mesh = &wedge, .transform = glm::scale(Mat4(1), Vec3(-1, 1, 1)), .firstRange = 0, .rangeCount = 1},
+        {.mesh = &wedge, .cheer = 1}};
+    const std::vector<Vec2> expected = {{10, 0}, {11, 1},     {11, 0}, // Moved.
+                                        {0, 0},  {-1, 0},     {1, 1},  // Mirrored: the last two corners swapped.
+                                        {0, 0},  {1.375F, 1}, {1, 0}}; // Cheering.
     EXPECT_EQ(Laid(view, 0.25F), expected);
 
     view.shadows.clear();
