@@ -8,6 +8,7 @@
 #include "desktop/graphics/frame_split.h"
 #include "desktop/graphics/program.h"
 #include "desktop/graphics/resources.h"
+#include "engine/render/shadows.h"
 #include "engine/render/view.h"
 
 namespace quendrix::desktop {
@@ -83,10 +84,11 @@ private:
     /// The mesh shader's variants, by `VariantOf`, once built, and the view that each was last given the light of.
     std::array<Program*, 4> _meshPrograms{};
     std::array<const engine::View*, 4> _lit{};
-    /// The corners of the view's shadows, laid on the ground, and the device's copy of them.
-    std::vector<engine::Vec2> _shadowCorners;
+    /// The view's shadows, laid on the ground, and the device's copy of them.
+    engine::LaidShadows _shadows;
     GlVertexArray _shadowLayout;
-    GlBuffer _shadowBuffer;
+    GlBuffer _shadowPoints;
+    GlBuffer _shadowIndices;
     /// Of the mesh shader's variants, those that have drawn.
     std::vector<DrawUniforms> _drawUniforms;
 };

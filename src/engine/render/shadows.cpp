@@ -1,11 +1,13 @@
 #include "engine/render/shadows.h"
 
+#include <algorithm>
 #include <span>
 
 namespace quendrix::engine {
 
-void LayShadows(const View& view, float beat, std::vector<Vec2>& corners) {
-    corners.clear();
+void LayShadows(const View& view, float beat, LaidShadows& laid) {
+    laid.points.clear();
+    laid.indices.clear();
     const Vec2 slant = Vec2(view.sunDirection.x, view.sunDirection.z) / -view.sunDirection.y;
     for (const DrawItem& item : view.shadows) {
         const Mat4& transform = item.transform;
@@ -18,8 +20,27 @@ void LayShadows(const View& view, float beat, std::vector<Vec2>& corners) {
             item.rangeCount == 0 ? std::span(&whole, 1)
                                  : std::span(view.ranges).subspan(item.firstRange, item.rangeCount);
         item.mesh->ReadOutline([&](const auto points, std::span<const uint32_t> indices) {
+            // Each vertex that the ranges name is laid once: the lowest to the highest of them.
+            uint32_t lowest = 0;
+            uint32_t highest = static_cast<uint32_t>(points.size());
+            if (item.rangeCount != 0) {
+                lowest = highest;
+                highest = 0;
+                for (const IndexRange& range : ranges) {
+                    for (const uint32_t index : indices.subspan(range.first, range.count)) {
+                        lowest = std::min(lowest, index);
+                        highest = std::max(highest, index + 1);
+                    }
+                }
+            }
+            if (highest <= lowest) {
+                return;
+            }
             // As the mesh shader places a vertex, then along the sunlight down to the ground.
-            const auto lay = [&](uint32_t index) {
+            const auto start = static_cast<uint32_t>(laid.points.size());
+            laid.points.resize(start + highest - lowest);
+            Vec2* out = laid.points.data() + start;
+            for (uint32_t index = lowest; index < highest; ++index) {
                 const auto& point = points[index];
                 Vec3 position = point.position;
                 if (item.cheer != 0) {
@@ -27,17 +48,21 @@ void LayShadows(const View& view, float beat, std::vector<Vec2>& corners) {
                     position.y += point.hop.x * item.cheer * 4 * t * (1 - t);
                 }
                 const Vec3 world(transform * Vec4(position, 1));
-                return Vec2(world.x, world.z) + slant * std::max(world.y, 0.0F);
-            };
+                *out++ = Vec2(world.x, world.z) + slant * std::max(world.y, 0.0F);
+            }
+            // Where the vertex of the mesh was laid.
+            const auto placed = [&](uint32_t index) { return start + (index - lowest); };
             for (const IndexRange& range : ranges) {
-                for (uint32_t index = range.first; index + 2 < range.first + range.count; index += 3) {
-                    const Vec2 a = lay(indices[index]);
-                    const Vec2 b = lay(indices[index + second]);
-                    const Vec2 c = lay(indices[index + third]);
+                for (uint32_t at = range.first; at + 2 < range.first + range.count; at += 3) {
+                    const uint32_t a = placed(indices[at]);
+                    const uint32_t b = placed(indices[at + second]);
+                    const uint32_t c = placed(indices[at + third]);
                     // Seen from above, a face turned to the sun is laid clockwise, as it is seen from the sun; the
                     // others are laid over the same ground, and would only be culled.
-                    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0) {
-                        corners.insert(corners.end(), {a, b, c});
+                    const Vec2 ab = laid.points[b] - laid.points[a];
+                    const Vec2 ac = laid.points[c] - laid.points[a];
+                    if (ab.x * ac.y - ab.y * ac.x < 0) {
+                        laid.indices.insert(laid.indices.end(), {a, b, c});
                     }
                 }
             }

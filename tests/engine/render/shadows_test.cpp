@@ -24,9 +24,14 @@ View SlantedView() {
     return view;
 }
 
+/// The corners of the triangles laid, in order.
 std::vector<Vec2> Laid(const View& view, float beat) {
-    std::vector<Vec2> corners{{99, 99}};
-    LayShadows(view, beat, corners);
+    LaidShadows laid{.points = {{99, 99}}, .indices = {0, 0, 0}};
+    LayShadows(view, beat, laid);
+    std::vector<Vec2> corners;
+    for (const uint32_t index : laid.indices) {
+        corners.push_back(laid.points.at(index));
+    }
     return corners;
 }
 
