@@ -10,6 +10,7 @@
 #include "desktop/graphics/graphics.h"
 #include "desktop/graphics/resources.h"
 #include "desktop/graphics/scene_pass.h"
+#include "desktop/graphics/warm_up.h"
 #include "desktop/window/gl_context.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -132,6 +133,20 @@ TEST_F(DrawingTest, AllTheShadowsOfAViewAreOneDrawOfTheirTrianglesThatDarkensOve
         EXPECT_THAT(Seen({x, 0, 0}), Looks(shaded)) << x;
     }
     EXPECT_THAT(Seen({3.5F, 0, 0}), Looks(grass));
+}
+
+TEST_F(DrawingTest, AfterTheWarmUpTheFirstFrameWithShadowsBuildsNoShader) {
+    WarmUp(_graphics);
+    Load("{position: [0, 6, -12], rotation: [20, 0, 0], components: {Camera: {}}}");
+    Load("{rotation: [60, 30, 0], components: {Sun: {}}}");
+    Load("components: {Renderer: {model: {shapes: [{shape: quad, size: 30, color: grass}]}}}");
+    Load("{position: [0, 1, 0], components: {Renderer: {model: {shapes: [{shape: box}]}}}}");
+    RunFrames();
+    const Frame frame = Frame::Collect();
+    ASSERT_FALSE(frame.views.at(0).shadows.empty());
+    const int64_t built = _graphics.Counted().programs;
+    Capture(frame);
+    EXPECT_EQ(_graphics.Counted().programs, built);
 }
 
 TEST_F(DrawingTest, TheSkyIsDrawnOnlyWhereItShowsMoreThanItsGroundColour) {
