@@ -50,22 +50,33 @@ void LayShadows(const View& view, float beat, LaidShadows& laid) {
                 const Vec3 world(transform * Vec4(position, 1));
                 *out++ = Vec2(world.x, world.z) + slant * std::max(world.y, 0.0F);
             }
-            // Where the vertex of the mesh was laid.
-            const auto placed = [&](uint32_t index) { return start + (index - lowest); };
+            // Room for every triangle of the ranges, of which those turned away are then given back.
+            size_t room = 0;
+            for (const IndexRange& range : ranges) {
+                room += range.count / 3 * 3;
+            }
+            const size_t first = laid.indices.size();
+            laid.indices.resize(first + room);
+            uint32_t* kept = laid.indices.data() + first;
+            const Vec2* const placed = laid.points.data() + start;
             for (const IndexRange& range : ranges) {
                 for (uint32_t at = range.first; at + 2 < range.first + range.count; at += 3) {
-                    const uint32_t a = placed(indices[at]);
-                    const uint32_t b = placed(indices[at + second]);
-                    const uint32_t c = placed(indices[at + third]);
+                    // Of the vertices laid, counted from the lowest.
+                    const uint32_t a = indices[at] - lowest;
+                    const uint32_t b = indices[at + second] - lowest;
+                    const uint32_t c = indices[at + third] - lowest;
                     // Seen from above, a face turned to the sun is laid clockwise, as it is seen from the sun; the
                     // others are laid over the same ground, and would only be culled.
-                    const Vec2 ab = laid.points[b] - laid.points[a];
-                    const Vec2 ac = laid.points[c] - laid.points[a];
+                    const Vec2 ab = placed[b] - placed[a];
+                    const Vec2 ac = placed[c] - placed[a];
                     if (ab.x * ac.y - ab.y * ac.x < 0) {
-                        laid.indices.insert(laid.indices.end(), {a, b, c});
+                        *kept++ = start + a;
+                        *kept++ = start + b;
+                        *kept++ = start + c;
                     }
                 }
             }
+            laid.indices.resize(kept - laid.indices.data());
         });
     }
 }
