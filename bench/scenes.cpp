@@ -129,9 +129,10 @@ struct Drawing {
     int64_t draws = 0;
     int64_t triangles = 0;
 
-    void Add(const engine::View& view, const std::vector<engine::DrawItem>& items) {
+    /// `asOne`: the items are drawn together, in one draw.
+    void Add(const engine::View& view, const std::vector<engine::DrawItem>& items, bool asOne = false) {
+        draws += asOne ? (items.empty() ? 0 : 1) : static_cast<int64_t>(items.size());
         for (const engine::DrawItem& item : items) {
-            ++draws;
             if (item.rangeCount == 0) {
                 triangles += static_cast<int64_t>(item.mesh->IndexCount() / 3);
             }
@@ -430,7 +431,7 @@ protected:
     static void Describe(const engine::Frame& frame, FrameRecord& record) {
         for (const engine::View& view : frame.views) {
             record.solid.Add(view, view.opaque);
-            record.shadows.Add(view, view.shadows);
+            record.shadows.Add(view, view.shadows, true);
         }
     }
 

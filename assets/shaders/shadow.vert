@@ -1,13 +1,11 @@
-// Flattens a mesh along the sunlight onto the ground.
-#include "pose.glsl"
+// Places a corner of a shadow, laid on the ground already, a little above it.
+layout(location = 0) in vec2 ground;
 
-uniform vec2 slant;
+uniform mat4 worldToClip;
 
 // Above the lines painted on the ground.
 const float kShadowHeight = 0.04;
 
 void main() {
-    vec3 world = WorldPosition();
-    vec2 ground = world.xz + slant * max(world.y, 0.0);
     gl_Position = worldToClip * vec4(ground.x, kShadowHeight, ground.y, 1.0);
 }

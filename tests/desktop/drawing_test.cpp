@@ -10,6 +10,7 @@
 #include "desktop/graphics/graphics.h"
 #include "desktop/graphics/resources.h"
 #include "desktop/graphics/scene_pass.h"
+#include "desktop/graphics/warm_up.h"
 #include "desktop/window/gl_context.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -89,6 +90,63 @@ TEST_F(DrawingTest, TheGroundShowsItsOwnColourAndOverlappingShadowsDarkenItOnce)
         EXPECT_THAT(Seen({0, 0, 0}), Looks(grass * Sky::Current().shadow));
         EXPECT_GT(Seen({0, 12, 40}).b, 0.95F);
     }
+}
+
+TEST_F(DrawingTest, AllTheShadowsOfAViewAreOneDrawOfTheirTrianglesThatDarkensOverlapsOnceAndShowsMirrorImages) {
+    Load("{position: [0, 6, -12], rotation: [20, 0, 0], components: {Camera: {}}}");
+    Load("{rotation: [90, 0, 0], components: {Sun: {}}}");
+    Load("components: {Renderer: {model: {shapes: [{shape: quad, size: 30, color: grass}]}}}");
+    // A sheet seen from the sun only from its front, mirrored: its shadow is its front face, wound the other way.
+    Load(
+        "{position: [-2.5, 0, 0], scale: [-1, 1, 1], components: {Renderer: {model: {shapes: [{shape: quad, size: 2, "
+        "position: [0, 4, 0]}]}}}}");
+    // Two boxes whose shadows overlap between x = 1 and x = 2.
+    for (const float x : {1.0F, 2.0F}) {
+        Load(
+            fmt::format("{{position: [{}, {}, 0], components: {{Renderer: {{model: {{shapes: [{{shape: box, size: [2, "
+                        "0.2, 2]}}]}}}}}}}}",
+                        x, x + 1));
+    }
+    RunFrames();
+    const Frame frame = Frame::Collect();
+    ASSERT_EQ(frame.views.size(), 1U);
+    const View& view = frame.views[0];
+    ASSERT_EQ(view.shadows.size(), 3U);
+    FrameSplit split;
+    _graphics.SetSplit(&split);
+    split.Begin();
+    Capture(frame);
+    _graphics.SetSplit(nullptr);
+    const auto shadows =
+        std::ranges::find(split.Stages(), "scene: shadows", [](const auto& stage) { return stage.first; });
+    ASSERT_NE(shadows, split.Stages().end());
+    EXPECT_EQ(shadows->second.draws, 1);
+    // Those turned to the sun, which shines straight down: the sheet's two and each box's top two. The sides lay no
+    // ground, and the bottoms lie under the tops.
+    EXPECT_EQ(shadows->second.triangles, 6);
+
+    const Color grass = *Color::FromHex("#5CC244");
+    const Color shaded = grass * Sky::Current().shadow;
+    EXPECT_THAT(Seen({-2.5F, 0, 0}), Looks(shaded));
+    EXPECT_THAT(Seen({-0.75F, 0, 0}), Looks(grass));
+    for (const float x : {0.5F, 1.5F, 2.5F}) {
+        EXPECT_THAT(Seen({x, 0, 0}), Looks(shaded)) << x;
+    }
+    EXPECT_THAT(Seen({3.5F, 0, 0}), Looks(grass));
+}
+
+TEST_F(DrawingTest, AfterTheWarmUpTheFirstFrameWithShadowsBuildsNoShader) {
+    WarmUp(_graphics);
+    Load("{position: [0, 6, -12], rotation: [20, 0, 0], components: {Camera: {}}}");
+    Load("{rotation: [60, 30, 0], components: {Sun: {}}}");
+    Load("components: {Renderer: {model: {shapes: [{shape: quad, size: 30, color: grass}]}}}");
+    Load("{position: [0, 1, 0], components: {Renderer: {model: {shapes: [{shape: box}]}}}}");
+    RunFrames();
+    const Frame frame = Frame::Collect();
+    ASSERT_FALSE(frame.views.at(0).shadows.empty());
+    const int64_t built = _graphics.Counted().programs;
+    Capture(frame);
+    EXPECT_EQ(_graphics.Counted().programs, built);
 }
 
 TEST_F(DrawingTest, TheSkyIsDrawnOnlyWhereItShowsMoreThanItsGroundColour) {

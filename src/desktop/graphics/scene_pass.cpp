@@ -97,6 +97,14 @@ SkyRows SkyRowsOf(const Vec3& ahead, const Vec3& right, const Vec3& up, int heig
     return {std::max(0, low - rowStep), std::min(height, high + rowStep + 1)};
 }
 
+ScenePass::ScenePass(Programs& programs, Resources& resources) : _programs(programs), _resources(resources) {
+    glBindVertexArray(*_shadowLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, *_shadowPoints);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *_shadowIndices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+}
+
 ScenePass::DrawUniforms::DrawUniforms(Program& program)
     : program(&program),
       toWorld(program.Location("toWorld")),
@@ -230,24 +238,41 @@ void ScenePass::DrawMesh(DrawUniforms& uniforms, const engine::DrawItem& item, c
 }
 
 void ScenePass::DrawShadows(const engine::View& view) {
+    // Every shadow of the view in one draw: each draw costs the renderer a setup of its own on this thread.
+    engine::LayShadows(view, _beat, _shadows);
+    if (_shadows.Empty()) {
+        return;
+    }
     Program& program = _programs.Use("shadow");
     program.Set("worldToClip", view.eye.WorldToClip());
-    program.Set("slant", Vec2(view.sunDirection.x, view.sunDirection.z) / -view.sunDirection.y);
     program.Set("shade", Rgb(view.sky.shadow));
-    // The faces turned to the sun make up the whole shadow, and the stencil lets each pixel darken only once.
+    // The stencil lets each pixel darken only once.
     glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
-    DrawUniforms& uniforms = UniformsOf(program);
-    for (const engine::DrawItem& item : view.shadows) {
-        DrawMesh(uniforms, item, view);
-        if (_betweenDraws) {
-            _betweenDraws();
-        }
-    }
+    // Given new storage each time, so that the renderer need not wait for the draws that read the last. One more
+    // index follows the last, and is never drawn: the renderer shades the vertices as one block only if the draw
+    // ends before its indices do.
+    const auto count = static_cast<GLsizei>(_shadows.indices.size());
+    _shadows.indices.push_back(0);
+    glBindVertexArray(*_shadowLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, *_shadowPoints);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_shadows.points))), _shadows.points.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_shadows.indices))),
+                 _shadows.indices.data(), GL_STREAM_DRAW);
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(_shadows.points.size() - 1), count, GL_UNSIGNED_INT,
+                        nullptr);
     glDisable(GL_STENCIL_TEST);
+    if (_split != nullptr) {
+        _split->Count(_stage, count / 3);
+    }
+    if (_betweenDraws) {
+        _betweenDraws();
+    }
 }
 
 void ScenePass::DrawSky(const engine::View& view) {

@@ -9,6 +9,7 @@
 #include "desktop/graphics/frame_split.h"
 #include "desktop/graphics/program.h"
 #include "desktop/graphics/resources.h"
+#include "engine/render/shadows.h"
 #include "engine/render/view.h"
 
 namespace quendrix::desktop {
@@ -32,7 +33,7 @@ SkyRows SkyRowsOf(const engine::Vec3& ahead, const engine::Vec3& right, const en
 /// Leaves the depth test on and depth writes off.
 class ScenePass {
 public:
-    ScenePass(Programs& programs, Resources& resources) : _programs(programs), _resources(resources) {}
+    ScenePass(Programs& programs, Resources& resources);
 
     void Draw(const engine::View& view, float time);
     /// Null, unless the stages of the pass are being measured.
@@ -79,7 +80,12 @@ private:
     /// The mesh shader's variants, by `VariantOf`, once built, and the view that each was last given the light of.
     std::array<Program*, 4> _meshPrograms{};
     std::array<const engine::View*, 4> _lit{};
-    /// Of the mesh shader's variants and the shadow shader, those that have drawn.
+    /// The view's shadows, laid on the ground, and the device's copy of them.
+    engine::LaidShadows _shadows;
+    GlVertexArray _shadowLayout;
+    GlBuffer _shadowPoints;
+    GlBuffer _shadowIndices;
+    /// Of the mesh shader's variants, those that have drawn.
     std::vector<DrawUniforms> _drawUniforms;
 };
 

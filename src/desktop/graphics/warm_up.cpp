@@ -46,10 +46,12 @@ void WarmUp(Graphics& graphics) {
     const Texture glyphs(Picture::Blank(4, 4, PixelFormat::Gray));
     const std::array<Texture, 2> drawn{Texture(kSide, kSide), Texture(kSide + 1, kSide + 1)};
     const Mesh triangle({{{{0, 0, 2}}, {{0, 1, 2}}, {{1, 0, 2}}}, {0, 1, 2}});
+    // Flat on the ground and turned up to the sun, so that its shadow is drawn: an upright one lays no ground.
+    const Mesh flat({{{{0, 0, 2}}, {{0, 0, 3}}, {{1, 0, 2}}}, {0, 1, 2}});
     const std::vector<Material> materials = EveryKindOfMaterial(sprite.texture);
 
     View view{.eye = {{}, kNoRotation, 90, 1, 3, Vec2(surface.size)}};
-    view.shadows.push_back({.mesh = &triangle});
+    view.shadows.push_back({.mesh = &flat});
     for (const Material& material : materials) {
         view.Add({&triangle, &material});
     }
@@ -75,6 +77,8 @@ bool WarmUpForPlay(Graphics& graphics, int step) {
         return false;
     }
     const Mesh triangle({{{{0, 0, 2}}, {{0, 1, 2}}, {{1, 0, 2}}}, {0, 1, 2}});
+    // Flat on the ground and turned up to the sun, so that its shadow is drawn: an upright one lays no ground.
+    const Mesh flat({{{{0, 0, 2}}, {{0, 0, 3}}, {{1, 0, 2}}}, {0, 1, 2}});
     const Sprite sprite{.texture = std::make_shared<Texture>(Picture::Blank(kSide - 1, kSide - 1))};
     Frame frame{.views = {View{.eye = {{}, kNoRotation, 90, 1, 3, Vec2(kSide, kSide)}}}};
     if (step < kinds) {

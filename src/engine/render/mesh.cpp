@@ -9,6 +9,16 @@ Vec3 FaceNormal(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
 
 } // namespace
 
+void Mesh::KeepOutlineOf(const Geometry& geometry) const {
+    auto outline = std::make_shared<Outline>();
+    outline->points.reserve(geometry.vertices.size());
+    for (const MeshVertex& vertex : geometry.vertices) {
+        outline->points.push_back({vertex.position, vertex.hop});
+    }
+    outline->indices = geometry.indices;
+    _outline = std::move(outline);
+}
+
 uint32_t Geometry::Add(const MeshVertex& vertex) {
     vertices.push_back(vertex);
     return vertices.size() - 1;

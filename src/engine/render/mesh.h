@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -42,6 +44,12 @@ struct MeshPiece {
     Bounds bounds;
 };
 
+/// Of a vertex, what its shadow reads: where it is, and how it jumps.
+struct OutlinePoint {
+    Vec3 position;
+    Vec2 hop;
+};
+
 /// Geometry that can be drawn, and changed from frame to frame.
 class Mesh final : public DeviceResource {
 public:
@@ -75,25 +83,64 @@ public:
     Geometry& Edit() {
         Shape();
         _remake = nullptr;
+        _outline.reset();
         MarkChanged();
         _pieces.clear();
         return _geometry;
     }
+    /// Calls `read(points, indices)` with the mesh's vertices, each of which has a `position` and a `hop`, and its
+    /// indices: all that its shadow reads. A mesh that can be made again keeps them apart, in less room than its
+    /// geometry, from the first call on: it lets its geometry go once the device holds a copy.
+    template <class Read>
+    void ReadOutline(Read read) const;
+    /// Has the mesh keep what its shadow reads when it lets its geometry go, so that its shadow never makes it again.
+    void KeepOutline() { _keepsOutline = true; }
     /// Told by the device once it holds a copy of this version. A mesh that can be made again lets its own go.
     void Uploaded() const {
         if (_remake && !_released) {
+            if (_keepsOutline && !_outline) {
+                KeepOutlineOf(_geometry);
+            }
             _geometry = {};
             _released = true;
         }
     }
 
 private:
+    struct Outline {
+        std::vector<OutlinePoint> points;
+        std::vector<uint32_t> indices;
+    };
+
+    void KeepOutlineOf(const Geometry& geometry) const;
+
     mutable Geometry _geometry;
     std::vector<MeshPiece> _pieces;
     Remake _remake;
     size_t _indexCount = 0;
     mutable bool _released = false;
+    bool _keepsOutline = false;
+    /// Immutable once made; shared by copies of the mesh.
+    mutable std::shared_ptr<const Outline> _outline;
 };
+
+template <class Read>
+void Mesh::ReadOutline(Read read) const {
+    if (!_remake) {
+        read(std::span<const MeshVertex>(_geometry.vertices), std::span<const uint32_t>(_geometry.indices));
+        return;
+    }
+    if (!_outline) {
+        // Made again only if it was let go before anything kept its outline; then let go again.
+        const bool released = _released;
+        KeepOutlineOf(Shape());
+        if (released) {
+            _geometry = {};
+            _released = true;
+        }
+    }
+    read(std::span<const OutlinePoint>(_outline->points), std::span<const uint32_t>(_outline->indices));
+}
 
 /// The box around `bounds` once it is transformed.
 Bounds Transformed(const Bounds& bounds, const Mat4& transform);

@@ -324,6 +324,7 @@ bool ModelPart::TakeAside(int level) const {
     ++State<LevelBuilds>().aside;
     _levels[level] = std::make_unique<Mesh>(std::move(aside->geometry), std::move(aside->pieces),
                                             [this, within] { return Merge(within).first; });
+    KeepOutlineIfShading(*_levels[level]);
     return true;
 }
 
@@ -340,6 +341,14 @@ void ModelPart::Build(int level) const {
     ++State<LevelBuilds>().count;
     _levels[level] =
         std::make_unique<Mesh>(std::move(geometry), std::move(pieces), [this, within] { return Merge(within).first; });
+    KeepOutlineIfShading(*_levels[level]);
+}
+
+void ModelPart::KeepOutlineIfShading(Mesh& mesh) const {
+    // Any level may be drawn as the shadow of something nearer than the things it is drawn for.
+    if (_look.castsShadow) {
+        mesh.KeepOutline();
+    }
 }
 
 const Mesh& ModelPart::MeshWithin(float tolerance) const {

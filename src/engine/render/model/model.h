@@ -81,6 +81,8 @@ private:
     /// Takes the level from the builder once it is done; whether the part then holds it.
     bool TakeAside(int level) const;
     void Build(int level) const;
+    /// A part that casts a shadow has its meshes keep what their shadows read once they let their geometry go.
+    void KeepOutlineIfShading(Mesh& mesh) const;
 
     PartLook _look;
     Bounds _extent;
