@@ -346,6 +346,34 @@ TEST_F(DrawingTest, PicturesOffScreenBeyondWhatTheyMayHoldAreLetGoTheLongestUndr
     EXPECT_EQ(resources.Counted().textures, before.textures + 1);
 }
 
+TEST_F(DrawingTest, PicturesOffScreenLastDrawnInOneFrameThatHoldMoreThanTheyMayAreLetGoTogether) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "screen.png";
+    // Five such hold a quarter more than the pictures off screen may: a screen left behind, as the menu under the team
+    // popup with its flags.
+    Picture::Blank(512, 512).WritePng(file);
+    std::vector<std::unique_ptr<Texture>> screen;
+    Resources resources;
+    for (int index = 0; index < 5; ++index) {
+        screen.push_back(std::make_unique<Texture>(file));
+        resources.NameOf(*screen.back());
+    }
+    resources.Sweep();
+    // Shown in the next frame alone, as a picture that a match shows now and then.
+    const Texture later(file);
+    resources.NameOf(later);
+    resources.Sweep();
+    const Texture onScreen(file);
+    for (uint64_t frame = 0; frame < Resources::kOffScreenFrames; ++frame) {
+        resources.NameOf(onScreen);
+        resources.Sweep();
+    }
+    for (const std::unique_ptr<Texture>& left : screen) {
+        EXPECT_FALSE(resources.Has(*left));
+    }
+    EXPECT_TRUE(resources.Has(later));
+    EXPECT_TRUE(resources.Has(onScreen));
+}
+
 TEST_F(DrawingTest, APictureOnlyPortraitsDrewIsLetGoWhenTheNextPortraitReadsOneAndThePortraitStays) {
     const std::vector<std::pair<std::string, Color>> shirts{{"red", kRed}, {"green", kGreen}, {"blue", kBlue}};
     AddSolidPictures("portrait_pictures", shirts);

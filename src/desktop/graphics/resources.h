@@ -123,7 +123,7 @@ public:
     /// The pixels that the pictures off screen may keep together, about 5 MiB with their mipmaps. Beyond that, the
     /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop and the team
     /// popup's flags. The ones drawn last stay, so that the pictures that a match shows now and then, such as those of
-    /// a goal, are not read again mid-match.
+    /// a goal, are not read again mid-match, unless they and the others last drawn in their frame hold more.
     static constexpr int64_t kOffScreenPixels = int64_t{1} << 20;
 
 private:
@@ -215,17 +215,22 @@ private:
                 }
             }
             std::ranges::sort(off, std::greater{}, &Entry::used);
+            // Copies last drawn in the same frame go together, so that none is kept for the order in which they lie:
+            // a screen that held more than the pictures off screen may, such as the menu under the team popup with
+            // its flags, goes whole.
             held = 0;
-            uint64_t lastKept = _frame;
-            for (const Entry* entry : off) {
-                held += entry->size;
+            uint64_t keptFrom = _frame;
+            for (size_t at = 0; at < off.size();) {
+                const uint64_t used = off[at]->used;
+                for (; at < off.size() && off[at]->used == used; ++at) {
+                    held += off[at]->size;
+                }
                 if (held > kOffScreenPixels) {
                     break;
                 }
-                lastKept = entry->used;
+                keptFrom = used;
             }
-            // Copies drawn in the same frame go together, so that none is kept for the order in which they lie.
-            DropIf([&](const Entry& entry) { return offScreen(entry) && entry.used < lastKept; });
+            DropIf([&](const Entry& entry) { return offScreen(entry) && entry.used < keptFrom; });
         }
 
         /// Frees the copies of what is gone, and those for which `letGo` holds.
