@@ -120,11 +120,14 @@ public:
     /// a software device builds its code anew for each kind of picture that it reads, and stalls the frame that first
     /// shows one, and the warm-up builds these two kinds, which most large pictures are.
     static constexpr int64_t kLargestAloneFrom = 512 * 256;
-    /// The pixels that the pictures off screen may keep together, about 5 MiB with their mipmaps. Beyond that, the
-    /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop and the team
-    /// popup's flags. The ones drawn last stay, so that the pictures that a match shows now and then, such as those of
-    /// a goal, are not read again mid-match, unless they and the others last drawn in their frame hold more.
-    static constexpr int64_t kOffScreenPixels = int64_t{1} << 20;
+    /// The pixels that the pictures off screen may keep together, about 1.3 MiB with their mipmaps. Beyond that, the
+    /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop, the team
+    /// popup's flags and the lineup's stripes and portraits, which the match would otherwise hold. The ones drawn last
+    /// stay, so that the interface's pictures that a match shows now and then are not read again mid-match, unless
+    /// they and the others last drawn in their frame hold more. Pictures that only the scene on screen has drawn are
+    /// neither counted nor let go here, so that those that the match shows now and then, such as the marker over a
+    /// footballer or a tackle's bang, stay until its result or `kIdleFrames`.
+    static constexpr int64_t kOffScreenPixels = int64_t{1} << 18;
 
 private:
     /// What a copy is used for.
@@ -195,11 +198,12 @@ private:
                 [&](const Entry& entry) { return entry.remake && entry.size >= size && _frame - entry.used > idle; });
         }
 
-        /// Lets go of the copies off screen that could be made again, the ones drawn longest ago first, until those
-        /// left hold no more than `kOffScreenPixels`.
+        /// Lets go of the copies off screen that could be made again, other than those that the scene alone has used
+        /// (with portraits or not), the ones drawn longest ago first, until those left hold no more than
+        /// `kOffScreenPixels`.
         void Trim() {
             const auto offScreen = [&](const Entry& entry) {
-                return entry.remake && _frame - entry.used > kOffScreenFrames;
+                return entry.remake && entry.scene != Scene::Only && _frame - entry.used > kOffScreenFrames;
             };
             int64_t held = 0;
             for (const std::unique_ptr<Entry>& entry : _entries) {
