@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,14 @@ protected:
             }
             picture.WritePng(root / "pictures" / (name + ".png"));
         }
+    }
+
+    /// Writes a blank picture of which four hold as many pixels as the pictures off screen may keep together.
+    static std::filesystem::path QuarterOfWhatIsKeptOffScreen(const std::string& name) {
+        const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+        const auto side = static_cast<int>(std::lround(std::sqrt(Resources::kOffScreenPixels / 4.0)));
+        Picture::Blank(side, side).WritePng(file);
+        return file;
     }
 
     GlContext _context;
@@ -364,9 +373,8 @@ TEST_F(DrawingTest, APictureReadAnewLetsGoOfTheOnesAsLargeUndrawnForAWhile) {
 }
 
 TEST_F(DrawingTest, PicturesOffScreenBeyondWhatTheyMayHoldAreLetGoTheLongestUndrawnFirst) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "large.png";
     // Six such, drawn in five frames, hold half as much again as the pictures off screen may.
-    Picture::Blank(512, 512).WritePng(file);
+    const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("large.png");
     std::vector<std::unique_ptr<Texture>> read;
     const Texture alongside(file);
     Resources resources;
@@ -402,6 +410,62 @@ TEST_F(DrawingTest, PicturesOffScreenBeyondWhatTheyMayHoldAreLetGoTheLongestUndr
     EXPECT_EQ(glIsTexture(again), GL_TRUE);
     resources.NameOf(*read[4]);
     EXPECT_EQ(resources.Counted().textures, before.textures + 1);
+}
+
+TEST_F(DrawingTest, PicturesOffScreenLastDrawnInOneFrameThatHoldMoreThanTheyMayAreLetGoTogether) {
+    // Five such hold a quarter more than the pictures off screen may: a screen left behind, as the menu under the team
+    // popup with its flags.
+    const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("screen.png");
+    std::vector<std::unique_ptr<Texture>> screen;
+    Resources resources;
+    for (int index = 0; index < 5; ++index) {
+        screen.push_back(std::make_unique<Texture>(file));
+        resources.NameOf(*screen.back());
+    }
+    resources.Sweep();
+    // Shown in the next frame alone, as a picture that a match shows now and then.
+    const Texture later(file);
+    resources.NameOf(later);
+    resources.Sweep();
+    const Texture onScreen(file);
+    for (uint64_t frame = 0; frame < Resources::kOffScreenFrames; ++frame) {
+        resources.NameOf(onScreen);
+        resources.Sweep();
+    }
+    for (const std::unique_ptr<Texture>& left : screen) {
+        EXPECT_FALSE(resources.Has(*left));
+    }
+    EXPECT_TRUE(resources.Has(later));
+    EXPECT_TRUE(resources.Has(onScreen));
+}
+
+TEST_F(DrawingTest, PicturesOnlyTheSceneDrewAreKeptOffScreenBeyondWhatTheInterfacesMayHold) {
+    // Five such, drawn by the scene in five frames, hold a quarter more than the pictures off screen may, as the marker
+    // over a footballer and a tackle's bang, which a match shows now and then. The interface's picture drawn beside
+    // the first of them is weighed alone, and stays too.
+    const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("shown_now_and_then.png");
+    std::vector<std::unique_ptr<Texture>> scenes;
+    const Texture interface(file);
+    Resources resources;
+    for (int index = 0; index < 5; ++index) {
+        scenes.push_back(std::make_unique<Texture>(file));
+        resources.SetDrawingScene(true);
+        resources.NameOf(*scenes.back());
+        resources.SetDrawingScene(false);
+        if (index == 0) {
+            resources.NameOf(interface);
+        }
+        resources.Sweep();
+    }
+    const Texture onScreen(file);
+    for (uint64_t frame = 0; frame < Resources::kOffScreenFrames; ++frame) {
+        resources.NameOf(onScreen);
+        resources.Sweep();
+    }
+    for (const std::unique_ptr<Texture>& kept : scenes) {
+        EXPECT_TRUE(resources.Has(*kept));
+    }
+    EXPECT_TRUE(resources.Has(interface));
 }
 
 TEST_F(DrawingTest, APictureOnlyPortraitsDrewIsLetGoWhenTheNextPortraitReadsOneAndThePortraitStays) {

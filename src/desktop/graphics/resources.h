@@ -120,11 +120,14 @@ public:
     /// a software device builds its code anew for each kind of picture that it reads, and stalls the frame that first
     /// shows one, and the warm-up builds these two kinds, which most large pictures are.
     static constexpr int64_t kLargestAloneFrom = 512 * 256;
-    /// The pixels that the pictures off screen may keep together, about 5 MiB with their mipmaps. Beyond that, the
-    /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop and the team
-    /// popup's flags. The ones drawn last stay, so that the pictures that a match shows now and then, such as those of
-    /// a goal, are not read again mid-match.
-    static constexpr int64_t kOffScreenPixels = int64_t{1} << 20;
+    /// The pixels that the pictures off screen may keep together, about 1.3 MiB with their mipmaps. Beyond that, the
+    /// ones drawn longest ago are let go: the screens that a player has left, such as the menu's backdrop, the team
+    /// popup's flags and the lineup's stripes and portraits, which the match would otherwise hold. The ones drawn last
+    /// stay, so that the interface's pictures that a match shows now and then are not read again mid-match, unless
+    /// they and the others last drawn in their frame hold more. Pictures that only the scene on screen has drawn are
+    /// neither counted nor let go here, so that those that the match shows now and then, such as the marker over a
+    /// footballer or a tackle's bang, stay until its result or `kIdleFrames`.
+    static constexpr int64_t kOffScreenPixels = int64_t{1} << 18;
 
 private:
     /// What a copy is used for.
@@ -195,11 +198,12 @@ private:
                 [&](const Entry& entry) { return entry.remake && entry.size >= size && _frame - entry.used > idle; });
         }
 
-        /// Lets go of the copies off screen that could be made again, the ones drawn longest ago first, until those
-        /// left hold no more than `kOffScreenPixels`.
+        /// Lets go of the copies off screen that could be made again, other than those that the scene alone has used
+        /// (with portraits or not), the ones drawn longest ago first, until those left hold no more than
+        /// `kOffScreenPixels`.
         void Trim() {
             const auto offScreen = [&](const Entry& entry) {
-                return entry.remake && _frame - entry.used > kOffScreenFrames;
+                return entry.remake && entry.scene != Scene::Only && _frame - entry.used > kOffScreenFrames;
             };
             int64_t held = 0;
             for (const std::unique_ptr<Entry>& entry : _entries) {
@@ -215,17 +219,22 @@ private:
                 }
             }
             std::ranges::sort(off, std::greater{}, &Entry::used);
+            // Copies last drawn in the same frame go together, so that none is kept for the order in which they lie:
+            // a screen that held more than the pictures off screen may, such as the menu under the team popup with
+            // its flags, goes whole.
             held = 0;
-            uint64_t lastKept = _frame;
-            for (const Entry* entry : off) {
-                held += entry->size;
+            uint64_t keptFrom = _frame;
+            for (size_t at = 0; at < off.size();) {
+                const uint64_t used = off[at]->used;
+                for (; at < off.size() && off[at]->used == used; ++at) {
+                    held += off[at]->size;
+                }
                 if (held > kOffScreenPixels) {
                     break;
                 }
-                lastKept = entry->used;
+                keptFrom = used;
             }
-            // Copies drawn in the same frame go together, so that none is kept for the order in which they lie.
-            DropIf([&](const Entry& entry) { return offScreen(entry) && entry.used < lastKept; });
+            DropIf([&](const Entry& entry) { return offScreen(entry) && entry.used < keptFrom; });
         }
 
         /// Frees the copies of what is gone, and those for which `letGo` holds.
