@@ -43,10 +43,10 @@ public:
     /// interface drew into. Leaves blending, depth test, culling and the scissor test off.
     ///
     /// One draw, since every draw of a composition after the first waits in the renderer for 1.5 to 4 ms, whatever
-    /// its program or rows, while the presenting thread holds the driver and the drawing thread waits for it (see
-    /// `Presenter::_driver`): laying the interface over its rows alone took three. Reading the clear rest of the
-    /// interface costs the renderer's threads a read a pixel instead; a branch on the row does not spare it, since
-    /// they shade pixels in blocks and run both sides of a branch.
+    /// its program or rows and flushed or not, while the presenting thread holds the driver and the drawing thread
+    /// waits for it (see `Presenter::_driver`): laying the interface over its rows alone took three. Reading the
+    /// clear rest of the interface costs the renderer's threads a read a pixel instead, and a branch on the row around
+    /// that read spared none of it.
     void Compose(const Composition& composition, const Surface& surface);
 
 private:
