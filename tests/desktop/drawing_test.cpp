@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <GLES3/gl32.h>
 #include <fmt/format.h>
 
 #include "desktop/graphics/frame_split.h"
@@ -292,6 +293,45 @@ TEST_F(DrawingTest, TheInterfaceShowsOverTheSceneWhereItDrawsThisFrameAndNowhere
     EXPECT_THAT(Pixel(across, {50, height * 0.15F}), Looks(kGreen));
     EXPECT_THAT(Pixel(across, {50, height * 0.85F}), Looks(kBlack));
     EXPECT_THAT(Pixel(Frame::Collect(), {50, height * 0.15F}), Looks(kBlack));
+}
+
+TEST_F(DrawingTest, APictureIsComposedInOneDrawWhateverRowsTheInterfaceDrawsInto) {
+    // Each draw of a composition after the first waits in the renderer while the presenting thread holds it.
+    Load("{position: [0, 0, -5], components: {Camera: {background: black}}}");
+    const float height = Screen::Size().y;
+    Compositor compositor(_graphics.Shaders());
+    const ColorTarget window({Screen::Width(), Screen::Height()});
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    // No interface, a strip at the bottom as in play, a bar in the middle, one near the top, nearly all of the
+    // screen, and one running off both edges.
+    for (const auto& [bottom, top] : std::vector<std::pair<float, float>>{{0, 0},
+                                                                          {0, height * 0.03F},
+                                                                          {height * 0.4F, height * 0.6F},
+                                                                          {height * 0.8F, height * 0.9F},
+                                                                          {0, height * 0.98F},
+                                                                          {-height, height * 2}}) {
+        Frame frame = Frame::Collect();
+        if (top > bottom) {
+            frame.lists.emplace_back().AddQuad(nullptr, {{10, bottom}, {90, top}}, kGreen);
+        }
+        const Composition composition = _graphics.DrawLayers(frame, false, [] {});
+        glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+        compositor.Compose(composition, window.Whole());
+        glEndQuery(GL_PRIMITIVES_GENERATED);
+        GLuint primitives = 0;
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &primitives);
+        EXPECT_EQ(primitives, 1U) << "an interface from " << bottom << " to " << top;
+        Picture shown = Picture::Blank(Screen::Width(), Screen::Height());
+        glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        const auto at = [&](float y) { return shown.At(50, std::clamp(FloorToInt(y), 0, Screen::Height() - 1)); };
+        EXPECT_THAT(at(height * 0.5F), Looks(bottom < height * 0.5F && top > height * 0.5F ? kGreen : kBlack))
+            << "an interface from " << bottom << " to " << top;
+        if (top > bottom) {
+            EXPECT_THAT(at(std::max(bottom, 0.0F) + 0.5F), Looks(kGreen)) << "an interface from " << bottom;
+        }
+    }
+    glDeleteQueries(1, &query);
 }
 
 TEST_F(DrawingTest, AnEditedTextureIsDrawnAnew) {

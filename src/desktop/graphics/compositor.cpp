@@ -1,33 +1,12 @@
 #include "desktop/graphics/compositor.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace quendrix::desktop {
 
-OverlayRows InterfaceRows(std::span<const engine::DrawList> lists, const engine::Vec2& screen,
-                          const glm::ivec2& pixels) {
-    float low = std::numeric_limits<float>::max();
-    float high = std::numeric_limits<float>::lowest();
-    for (const engine::DrawList& list : lists) {
-        if (!list.world && !list.Indices().empty()) {
-            for (const engine::DrawVertex& vertex : list.Vertices()) {
-                low = std::min(low, vertex.position.y);
-                high = std::max(high, vertex.position.y);
-            }
-        }
-    }
-    if (low > high) {
-        return {};
-    }
-    const float scale = static_cast<float>(pixels.y) / screen.y;
-    const auto row = [&](float pixel) {
-        return static_cast<int>(std::clamp(pixel, 0.0F, static_cast<float>(pixels.y)));
-    };
-    const int from = row(std::floor(low * scale) - 1) & ~1;
-    const int to = std::min(pixels.y, (row(std::ceil(high * scale) + 1) + 1) & ~1);
-    return {from, std::max(from, to)};
+bool DrawsInterface(std::span<const engine::DrawList> lists) {
+    return std::ranges::any_of(lists,
+                               [](const engine::DrawList& list) { return !list.world && !list.Indices().empty(); });
 }
 
 void Compositor::Compose(const Composition& composition, const Surface& surface) {
@@ -36,26 +15,7 @@ void Compositor::Compose(const Composition& composition, const Surface& surface)
         glDisable(capability);
     }
     glBindVertexArray(*_noVertices);
-    const int height = surface.size.y;
-    const OverlayRows rows = composition.overlay != 0 ? composition.rows : OverlayRows{};
-    if (rows.Empty() || (rows.from <= 0 && rows.to >= height)) {
-        Draw(composition, surface, {0, height}, !rows.Empty());
-        return;
-    }
-    // Most frames of play draw only a strip of interface. Laying the overlay over the rest would cost each of its
-    // pixels a read of a clear picture.
-    glEnable(GL_SCISSOR_TEST);
-    Draw(composition, surface, {0, rows.from}, false);
-    Draw(composition, surface, rows, true);
-    Draw(composition, surface, {rows.to, height}, false);
-    glDisable(GL_SCISSOR_TEST);
-}
-
-void Compositor::Draw(const Composition& composition, const Surface& surface, const OverlayRows& rows, bool overlaid) {
-    if (rows.Empty()) {
-        return;
-    }
-    glScissor(surface.origin.x, surface.origin.y + rows.from, surface.size.x, rows.to - rows.from);
+    const bool overlaid = composition.overlay != 0;
     Program& program = Use(_programs, composition.smoothed, overlaid);
     program.Set("upright", 1.0F);
     program.Set("pixel", 1.0F / engine::Vec2(composition.size));

@@ -9,29 +9,16 @@
 
 namespace quendrix::desktop {
 
-/// Rows of pixels, from `from` up to and not including `to`.
-struct OverlayRows {
-    int from = 0;
-    int to = 0;
-
-    bool Empty() const { return to <= from; }
-    bool operator==(const OverlayRows&) const = default;
-};
-
-/// The rows of a picture of `pixels` that the interface's lists of the frame draw into, in even numbers so that
-/// blocks of two by two pixels are never cut, with a row to spare at each side.
-OverlayRows InterfaceRows(std::span<const engine::DrawList> lists, const engine::Vec2& screen,
-                          const glm::ivec2& pixels);
+/// Whether the interface's lists of the frame draw anything.
+bool DrawsInterface(std::span<const engine::DrawList> lists);
 
 /// How a frame's picture is put together from the layers that `Graphics` drew: a scene, smoothed or not, and the
 /// interface over it, whose colours are multiplied by their alpha already; or, with no interface, one picture whole.
 struct Composition {
     GLuint picture = 0;
     bool smoothed = false;
-    /// The interface, or 0.
+    /// The interface, or 0. It is cleared whole, so it may be read all over.
     GLuint overlay = 0;
-    /// The rows of `overlay`, from the bottom, that the interface may have drawn into; the rest of it is never read.
-    OverlayRows rows;
     /// The size of `picture`, in pixels.
     glm::ivec2 size{0};
 };
@@ -40,7 +27,7 @@ struct Composition {
 class Compositor {
 public:
     /// The ways in which a composition is put together: a picture drawn whole is copied, and a scene, smoothed or
-    /// not, has the interface laid over it in the rows where it drew.
+    /// not, has the interface laid over it.
     struct Way {
         bool smoothed = false;
         bool overlaid = false;
@@ -52,15 +39,18 @@ public:
     /// Builds the programs that composing uses, so that they can be built on one thread and used on another.
     static void Build(Programs& programs);
 
-    /// Into `surface`, whose size the interface must have: the rows of the interface in one draw, which samples both
-    /// pictures, and those above and below them each in a draw of the picture alone. Leaves blending, depth test,
-    /// culling and the scissor test off.
+    /// Into `surface`, whose size the interface must have, in one draw over the whole of it, whatever rows the
+    /// interface drew into. Leaves blending, depth test, culling and the scissor test off.
+    ///
+    /// One draw, since every draw of a composition after the first waits in the renderer for 1.5 to 4 ms, whatever
+    /// its program or rows and flushed or not, while the presenting thread holds the driver and the drawing thread
+    /// waits for it (see `Presenter::_driver`): laying the interface over its rows alone took three. Reading the
+    /// clear rest of the interface costs the renderer's threads a read a pixel instead, and a branch on the row around
+    /// that read spared none of it.
     void Compose(const Composition& composition, const Surface& surface);
 
 private:
     static Program& Use(Programs& programs, bool smoothed, bool overlaid);
-    /// Draws the rows of `surface`, counted from its bottom, with the overlay or without.
-    void Draw(const Composition& composition, const Surface& surface, const OverlayRows& rows, bool overlaid);
 
     Programs& _programs;
     GlVertexArray _noVertices;

@@ -103,15 +103,13 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
     const ColorTarget& overlay = Overlay();
     const Surface whole = overlay.Whole();
     whole.Bind();
-    // Cleared whole, which costs the renderer less than a part; only the rows that the interface draws into are read.
+    // Cleared whole, which costs the renderer less than a part, and read whole by the composition's one draw.
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     DrawInterface(frame, whole);
-    const OverlayRows rows = InterfaceRows(frame.lists, Screen::Size(), whole.size);
     return {.picture = scene.texture,
             .smoothed = scene.smoothed,
-            .overlay = rows.Empty() ? 0 : overlay.Texture(),
-            .rows = rows,
+            .overlay = DrawsInterface(frame.lists) ? overlay.Texture() : 0,
             .size = main.eye.Pixels()};
 }
 
