@@ -24,23 +24,19 @@ struct Scene {
         shadedAs.push_back(as);
     }
 
-    /// What each draw is shaded as, in the order drawn.
-    std::vector<std::string> Drawn(SolidOrder& order) const {
+    /// Draws the things in `order`, expecting what they are shaded as to change `changes` times.
+    void ExpectChanges(SolidOrder& order, int changes, const std::string& what = {}) const {
         std::vector<std::string> drawn;
         for (const uint32_t index : order.Of(items)) {
             drawn.push_back(shadedAs.at(index));
         }
-        return drawn;
+        int changed = 0;
+        for (size_t at = 1; at < drawn.size(); ++at) {
+            changed += drawn[at] != drawn[at - 1] ? 1 : 0;
+        }
+        EXPECT_EQ(changed, changes) << what << testing::PrintToString(drawn);
     }
 };
-
-int Changes(const std::vector<std::string>& drawn) {
-    int changes = 0;
-    for (size_t at = 1; at < drawn.size(); ++at) {
-        changes += drawn[at] != drawn[at - 1] ? 1 : 0;
-    }
-    return changes;
-}
 
 const auto kPicture = std::make_shared<Texture>(Picture::Blank(4, 4));
 const auto kOtherPicture = std::make_shared<Texture>(Picture::Blank(4, 4));
@@ -61,8 +57,7 @@ TEST(SolidOrder, ThingsAtAlikeDistancesShadedAlikeAreDrawnTogetherWhateverTheirM
     scene.Add(glowing, "plain", 10.5F);
     scene.Add(red, "picture", 11);
     SolidOrder order;
-    const std::vector<std::string> drawn = scene.Drawn(order);
-    EXPECT_EQ(Changes(drawn), 2) << testing::PrintToString(drawn);
+    scene.ExpectChanges(order, 2);
     // Within each, nearer first.
     std::map<std::string, float> last;
     for (const uint32_t index : order.Of(scene.items)) {
@@ -104,8 +99,7 @@ TEST(SolidOrder, WhatTheFragmentsOrTheirFacesDependOnKeepsThingsApart) {
         scene.Add(c.other, c.alike ? "base" : "other", 9, c.mirrored);
         scene.Add(base, "base", 10);
         SolidOrder order;
-        const std::vector<std::string> drawn = scene.Drawn(order);
-        EXPECT_EQ(Changes(drawn), c.alike ? 0 : 1) << c.what << ": " << testing::PrintToString(drawn);
+        scene.ExpectChanges(order, c.alike ? 0 : 1, c.what + ": ");
     }
 }
 
@@ -113,14 +107,13 @@ TEST(SolidOrder, FartherThingsComeAfterAndTheNextBandStartsShadedAsTheLastEnded)
     const Material picture{.texture = kPicture};
     const Material plain{.color = {0, 1, 0}};
     Scene scene;
-    scene.Add(picture, "picture", 8);
-    scene.Add(plain, "plain", 8.5F);
-    // Twice as far: another band, which has the same two.
-    scene.Add(picture, "picture", 16);
-    scene.Add(plain, "plain", 17);
+    // The second pair twice as far: another band, which has the same two.
+    for (const float near : {8.0F, 16.0F}) {
+        scene.Add(picture, "picture", near);
+        scene.Add(plain, "plain", near * 1.06F);
+    }
     SolidOrder order;
-    const std::vector<std::string> drawn = scene.Drawn(order);
-    EXPECT_EQ(Changes(drawn), 2) << testing::PrintToString(drawn);
+    scene.ExpectChanges(order, 2);
     const std::span<const uint32_t> drawnIndices = order.Of(scene.items);
     ASSERT_EQ(drawnIndices.size(), 4U);
     EXPECT_LT(std::max(drawnIndices[0], drawnIndices[1]), std::min(drawnIndices[2], drawnIndices[3]));

@@ -83,6 +83,29 @@ protected:
         return file;
     }
 
+    /// `count` pictures read from `file`.
+    static std::vector<std::unique_ptr<Texture>> PicturesOf(const std::filesystem::path& file, int count) {
+        std::vector<std::unique_ptr<Texture>> pictures;
+        for (int index = 0; index < count; ++index) {
+            pictures.push_back(std::make_unique<Texture>(file));
+        }
+        return pictures;
+    }
+
+    /// How many of `pictures` the device holds.
+    static size_t Held(const Resources& resources, const std::vector<std::unique_ptr<Texture>>& pictures) {
+        return std::ranges::count_if(pictures,
+                                     [&](const std::unique_ptr<Texture>& picture) { return resources.Has(*picture); });
+    }
+
+    /// Draws `picture` and nothing else in each of `frames` frames.
+    static void DrawAlone(Resources& resources, const Texture& picture, uint64_t frames) {
+        for (uint64_t frame = 0; frame < frames; ++frame) {
+            resources.NameOf(picture);
+            resources.Sweep();
+        }
+    }
+
     GlContext _context;
     Graphics _graphics;
 };
@@ -415,12 +438,11 @@ TEST_F(DrawingTest, APictureReadAnewLetsGoOfTheOnesAsLargeUndrawnForAWhile) {
 TEST_F(DrawingTest, PicturesOffScreenBeyondWhatTheyMayHoldAreLetGoTheLongestUndrawnFirst) {
     // Six such, drawn in five frames, hold half as much again as the pictures off screen may.
     const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("large.png");
-    std::vector<std::unique_ptr<Texture>> read;
+    const std::vector<std::unique_ptr<Texture>> read = PicturesOf(file, 5);
     const Texture alongside(file);
     Resources resources;
     for (int index = 0; index < 5; ++index) {
-        read.push_back(std::make_unique<Texture>(file));
-        resources.NameOf(*read.back());
+        resources.NameOf(*read[index]);
         if (index == 4) {
             resources.NameOf(alongside);
         }
@@ -456,11 +478,10 @@ TEST_F(DrawingTest, PicturesOffScreenLastDrawnInOneFrameThatHoldMoreThanTheyMayA
     // Five such hold a quarter more than the pictures off screen may: a screen left behind, as the menu under the team
     // popup with its flags.
     const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("screen.png");
-    std::vector<std::unique_ptr<Texture>> screen;
+    const std::vector<std::unique_ptr<Texture>> screen = PicturesOf(file, 5);
     Resources resources;
-    for (int index = 0; index < 5; ++index) {
-        screen.push_back(std::make_unique<Texture>(file));
-        resources.NameOf(*screen.back());
+    for (const std::unique_ptr<Texture>& picture : screen) {
+        resources.NameOf(*picture);
     }
     resources.Sweep();
     // Shown in the next frame alone, as a picture that a match shows now and then.
@@ -468,13 +489,8 @@ TEST_F(DrawingTest, PicturesOffScreenLastDrawnInOneFrameThatHoldMoreThanTheyMayA
     resources.NameOf(later);
     resources.Sweep();
     const Texture onScreen(file);
-    for (uint64_t frame = 0; frame < Resources::kOffScreenFrames; ++frame) {
-        resources.NameOf(onScreen);
-        resources.Sweep();
-    }
-    for (const std::unique_ptr<Texture>& left : screen) {
-        EXPECT_FALSE(resources.Has(*left));
-    }
+    DrawAlone(resources, onScreen, Resources::kOffScreenFrames);
+    EXPECT_EQ(Held(resources, screen), 0U);
     EXPECT_TRUE(resources.Has(later));
     EXPECT_TRUE(resources.Has(onScreen));
 }
@@ -483,14 +499,13 @@ TEST_F(DrawingTest, PicturesOnlyTheSceneDrewAreKeptOffScreenBeyondWhatTheInterfa
     // Five such, drawn by the scene in five frames, hold a quarter more than the pictures off screen may, as the marker
     // over a footballer and a tackle's bang, which a match shows now and then. The interface's picture drawn beside
     // the first of them is weighed alone, and stays too.
-    const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("shown_now_and_then.png");
-    std::vector<std::unique_ptr<Texture>> scenes;
-    const Texture interface(file);
     Resources resources;
+    const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("shown_now_and_then.png");
+    const std::vector<std::unique_ptr<Texture>> scenes = PicturesOf(file, 5);
+    const Texture interface(file);
     for (int index = 0; index < 5; ++index) {
-        scenes.push_back(std::make_unique<Texture>(file));
         resources.SetDrawingScene(true);
-        resources.NameOf(*scenes.back());
+        resources.NameOf(*scenes[index]);
         resources.SetDrawingScene(false);
         if (index == 0) {
             resources.NameOf(interface);
@@ -498,13 +513,8 @@ TEST_F(DrawingTest, PicturesOnlyTheSceneDrewAreKeptOffScreenBeyondWhatTheInterfa
         resources.Sweep();
     }
     const Texture onScreen(file);
-    for (uint64_t frame = 0; frame < Resources::kOffScreenFrames; ++frame) {
-        resources.NameOf(onScreen);
-        resources.Sweep();
-    }
-    for (const std::unique_ptr<Texture>& kept : scenes) {
-        EXPECT_TRUE(resources.Has(*kept));
-    }
+    DrawAlone(resources, onScreen, Resources::kOffScreenFrames);
+    EXPECT_EQ(Held(resources, scenes), scenes.size());
     EXPECT_TRUE(resources.Has(interface));
 }
 
