@@ -357,6 +357,58 @@ TEST_F(DrawingTest, APictureIsComposedInOneDrawWhateverRowsTheInterfaceDrawsInto
     glDeleteQueries(1, &query);
 }
 
+TEST_F(DrawingTest, AComposedPictureShowsWhatIsFlatAndTheInterfaceExactlyAndSmoothsOnlyAnEdgeWhenSmoothed) {
+    // A slanted edge between two flat colours, under an interface that is clear but for an opaque square.
+    constexpr int kSide = 64;
+    const auto edge = [](int y) { return 20 + y / 3; };
+    const auto rgba = [](uint8_t r, uint8_t g, uint8_t b, uint8_t a) { return std::array<uint8_t, 4>{r, g, b, a}; };
+    std::vector<uint8_t> drawn, interface;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const auto color = x < edge(y) ? rgba(20, 40, 90, 255) : rgba(230, 200, 40, 255);
+            drawn.insert(drawn.end(), color.begin(), color.end());
+            const auto over = x >= 4 && x < 12 && y >= 50 && y < 58 ? rgba(10, 200, 10, 255) : rgba(0, 0, 0, 0);
+            interface.insert(interface.end(), over.begin(), over.end());
+        }
+    }
+    const ColorTarget picture({kSide, kSide});
+    const ColorTarget overlay({kSide, kSide});
+    const ColorTarget window({kSide, kSide});
+    for (const auto& [texture, pixels] : {std::pair{picture.Texture(), &drawn}, {overlay.Texture(), &interface}}) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+    }
+    Compositor compositor(_graphics.Shaders());
+    for (const bool smoothed : {false, true}) {
+        compositor.Compose(
+            {.picture = picture.Texture(), .smoothed = smoothed, .overlay = overlay.Texture(), .size = {kSide, kSide}},
+            window.Whole());
+        std::vector<uint8_t> shown(drawn.size());
+        glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        int blended = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const size_t at = 4 * static_cast<size_t>(y * kSide + x);
+                const bool covered = interface[at + 3] != 0;
+                const bool flat = std::abs(x - edge(y)) > 3;
+                if (covered || flat || !smoothed) {
+                    for (size_t channel = 0; channel < 3; ++channel) {
+                        ASSERT_EQ(shown[at + channel], (covered ? interface : drawn)[at + channel])
+                            << (smoothed ? "smoothed, " : "plain, ") << x << ", " << y << ", channel " << channel;
+                    }
+                } else {
+                    blended += shown[at] != drawn[at] ? 1 : 0;
+                }
+            }
+        }
+        if (smoothed) {
+            // Each row of the edge has a pixel or two blended with its neighbours.
+            EXPECT_GT(blended, kSide) << "of the " << 7 * kSide
+                                      << " pixels along the edge show a colour of neither side";
+        }
+    }
+}
+
 TEST_F(DrawingTest, AnEditedTextureIsDrawnAnew) {
     const Sprite sprite = FramedSprite();
     Frame frame{.lists = {{}}};
