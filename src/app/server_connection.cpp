@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/net/curl_network.h"
 #include "engine/net/in_process_network.h"
 #include "foundation/network/internet_connection_controller.h"
@@ -104,14 +106,28 @@ std::string ServerConnection::StartStandIn(const Options& options) {
     ClientSettings& client = ClientSettings::Current();
     client.secretKey = FreshSecret();
     const std::filesystem::path database = options.dataDirectory.empty() ? "" : options.dataDirectory / kDatabaseName;
-    // Made on a thread of its own: making its file waits for the disk, and the game's first frame must not.
-    _standIn = std::make_unique<standins::HttpListener>(
-        std::async(std::launch::async,
-                   [client, settings = ReadSettingsFile(options.settingsFile), clock = _clock, database]() mutable {
-                       return std::make_shared<standins::StandInServer>(client, std::move(settings), clock, database);
-                   })
-            .share(),
-        "/" + FreshSecret());
+    // Made on a thread of its own: making its file waits for the disk, and the game's first frame must not. That thread
+    // touches nothing of the application: what the server needs of the assets is read here.
+    const std::shared_future<std::shared_ptr<standins::StandInServer>> server =
+        std::async(std::launch::async, [client, settings = ReadSettingsFile(options.settingsFile),
+                                        assets = standins::FeatureAssets::Read(), clock = _clock, database]() mutable {
+            return std::make_shared<standins::StandInServer>(client, std::move(settings), clock, database, assets);
+        }).share();
+    _standIn = std::make_unique<standins::HttpListener>(server, "/" + FreshSecret());
+    engine::Event<>& frame = engine::Application::On(engine::Phase::Update);
+    _telling = frame.Subscribe(this, [this, server, &frame] {
+        if (server.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+        frame.Unsubscribe(std::exchange(_telling, engine::Token::None));
+        try {
+            for (const std::string& warning : server.get()->StartWarnings()) {
+                engine::Log::Warning(warning);
+            }
+        } catch (const std::exception& error) {
+            engine::Log::Error(fmt::format("The stand-in server did not start: {}", error.what()));
+        }
+    });
     return _standIn->Url();
 }
 

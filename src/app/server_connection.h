@@ -5,6 +5,8 @@
 
 #include "app/options.h"
 #include "engine/core/clock.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 
 namespace quendrix::standins {
 class HttpListener;
@@ -13,7 +15,7 @@ class HttpListener;
 namespace quendrix::app {
 
 /// Gives the client its configuration and a network, and runs the stand-in server when no other is named.
-class ServerConnection {
+class ServerConnection : public engine::Tracked {
 public:
     explicit ServerConnection(std::shared_ptr<engine::Clock> clock);
     ~ServerConnection();
@@ -27,6 +29,8 @@ private:
 
     std::shared_ptr<engine::Clock> _clock;
     std::unique_ptr<standins::HttpListener> _standIn;
+    /// Writes what the stand-in's start had to tell the log, from the game's thread, once it is made.
+    engine::Token _telling = engine::Token::None;
 };
 
 /// Whether the address names this machine.

@@ -51,6 +51,8 @@ public:
         return call->Response();
     }
 
+    std::filesystem::path DataFolder() const { return _folder.Path() / "data"; }
+
     /// The name of a file in the data folder that holds the text, or "".
     std::string FileHolding(const std::string& text) const {
         for (const auto& entry : std::filesystem::directory_iterator(_folder.Path() / "data")) {
@@ -168,6 +170,14 @@ TEST_F(ServerOptions, EveryShippedSettingsFileStartsTheGame) {
         Run({"--settings", support::SourceDirectory() / fmt::format("assets/settings/{}.json", name)});
         EXPECT_TRUE(player::GameConfig::Instance().CrEnabled.IsUpdated()) << name;
     }
+}
+
+TEST_F(ServerOptions, TheStandInIsMadeOffTheGamesThreadAndWhatGoesWrongThereReachesTheLog) {
+    // A folder where its file goes: the stand-in cannot use it and keeps the run in memory.
+    std::filesystem::create_directories(DataFolder() / "server.db");
+    Run({});
+    EXPECT_TRUE(ZanGm::IsInitialized());
+    EXPECT_THAT(Logged(engine::LogChannel::Warning), testing::Contains(testing::HasSubstr("keeps this run in memory")));
 }
 
 TEST(ServerAddress, OnlyThisMachineIsLoopback) {

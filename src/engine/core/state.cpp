@@ -35,6 +35,9 @@ StateStore& StateStore::Current() {
     if (currentStore == nullptr) {
         throw std::logic_error("No application is running");
     }
+    if (std::this_thread::get_id() != currentStore->_thread) {
+        throw std::logic_error("The application's state was reached from another thread than its own");
+    }
     return *currentStore;
 }
 

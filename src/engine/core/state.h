@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
 namespace quendrix::engine {
 
-/// Holds what would otherwise be static variables. The running application owns the only one.
+/// Holds what would otherwise be static variables. The running application owns the only one, and only the thread
+/// that made it may reach it: nothing in it is guarded against another.
 class StateStore {
 public:
     StateStore();
@@ -15,7 +17,7 @@ public:
     StateStore(const StateStore&) = delete;
     StateStore& operator=(const StateStore&) = delete;
 
-    /// Throws when no application is running.
+    /// Throws when no application is running, or when called on another thread than the one that made it.
     static StateStore& Current();
 
     template <class T>
@@ -36,6 +38,7 @@ private:
 
     std::vector<void*> _slots;
     std::vector<Owned> _owned;
+    std::thread::id _thread = std::this_thread::get_id();
 };
 
 /// The running application's one `T`, made on first use. `T`'s constructor must not ask for `State<T>()` itself.

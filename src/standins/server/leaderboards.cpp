@@ -1,4 +1,3 @@
-#include "engine/assets/assets.h"
 #include "engine/values/number_text.h"
 #include "engine/values/strings.h"
 #include "gm_client/wire/reward_by_rank.h"
@@ -218,10 +217,11 @@ private:
 
 } // namespace
 
-void AddLeaderboards(StandInServer& server) {
+void AddLeaderboards(StandInServer& server, std::shared_ptr<const LeagueRules> rules) {
     server.Database().ExecuteScript(kSchema);
-    const auto boardsOf = [rules = engine::Assets::Load<LeagueRules>("config/leaderboards"),
-                           gameId = server.GameId()](Call& call) { return Boards(*rules, gameId, call); };
+    const auto boardsOf = [rules = std::move(rules), gameId = server.GameId()](Call& call) {
+        return Boards(*rules, gameId, call);
+    };
     server.OnStartup([boardsOf](Call& call, Json::Object& reply) { boardsOf(call).AddToStartup(reply); });
     const auto serve = [&](const std::string& name, Json (Boards::*operation)()) {
         server.OnOpen(engine::HttpRequest::Method::Post, "/leaderboard/" + name,

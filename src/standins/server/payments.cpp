@@ -21,10 +21,9 @@ constexpr const char* kSchema = R"(
 
 } // namespace
 
-void AddPayments(StandInServer& server) {
+void AddPayments(StandInServer& server, std::string receiptKey) {
     server.Database().ExecuteScript(kSchema);
-    // Read here, on the thread that adds the feature; handlers may not touch the assets.
-    server.OnTracker("/payment", [key = StoreSettings::Current().receiptKey](Call& call) {
+    server.OnTracker("/payment", [key = std::move(receiptKey)](Call& call) {
         call.Integer("isSubscription");
         call.Integer("userInitiated");
         const std::optional<ReceiptContents> receipt = ReadReceipt(key, call.Text("receipt"));

@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
-#include "engine/core/log.h"
+#include "engine/assets/assets.h"
 #include "engine/storage/private_files.h"
 #include "engine/values/strings.h"
 #include "gm_client/wire/zan_gm_helper.h"
 #include "gm_client/wire/zan_gm_security.h"
-#include "standins/server/features.h"
+#include "standins/server/rivals.h"
+#include "standins/store/receipts.h"
 
 namespace quendrix::standins {
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kSchema =
     "id INTEGER PRIMARY KEY, device_id TEXT NOT NULL UNIQUE, country TEXT NOT NULL)";
 
 /// A file that cannot be used, on a full or read-only disk, leaves the server's state in memory for this run.
-engine::Database OpenDatabase(const std::filesystem::path& file, bool& isInMemory) {
+engine::Database OpenDatabase(const std::filesystem::path& file, bool& isInMemory, std::vector<std::string>& warnings) {
     isInMemory = true;
     if (!file.empty()) {
         try {
@@ -37,15 +38,15 @@ engine::Database OpenDatabase(const std::filesystem::path& file, bool& isInMemor
             isInMemory = false;
             return database;
         } catch (const engine::DatabaseError& error) {
-            engine::Log::Warning(fmt::format("The stand-in server cannot write {} ({}); it keeps this run in memory",
-                                             file.string(), error.what()));
+            warnings.push_back(fmt::format("The stand-in server cannot write {} ({}); it keeps this run in memory",
+                                           file.string(), error.what()));
         }
         try {
             engine::Database copy = engine::Database::CopyInMemory(file);
             copy.ExecuteScript(kSchema);
             return copy;
         } catch (const engine::DatabaseError& error) {
-            engine::Log::Warning(
+            warnings.push_back(
                 fmt::format("The stand-in server cannot read {} either ({})", file.string(), error.what()));
         }
     }
@@ -80,17 +81,23 @@ engine::HttpResponse ErrorReply(int status, const std::exception& error) {
 
 } // namespace
 
+FeatureAssets FeatureAssets::Read() {
+    return {.leagues = engine::Assets::Load<LeagueRules>("config/leaderboards"),
+            .receiptKey = StoreSettings::Current().receiptKey};
+}
+
 StandInServer::StandInServer(gm_client::ClientSettings client, ServerSettings settings,
-                             std::shared_ptr<engine::Clock> clock, const std::filesystem::path& databaseFile)
+                             std::shared_ptr<engine::Clock> clock, const std::filesystem::path& databaseFile,
+                             const FeatureAssets& assets)
     : _client(std::move(client)),
       _settings(std::move(settings)),
       _clock(std::move(clock)),
-      _database(OpenDatabase(databaseFile, _isInMemory)) {
+      _database(OpenDatabase(databaseFile, _isInMemory, _startWarnings)) {
     OnOpen(Method::Post, "/tracker/initialize", [this](Call& call) { return Initialize(call); });
     OnOpen(Method::Get, "/getServerTime", [](Call& call) {
         return Json::Object{{"timestamp", std::to_string(call.now.UnixMilliseconds())}};
     });
-    AddFeatures(*this);
+    AddFeatures(*this, assets);
 }
 
 void StandInServer::SetSettings(ServerSettings settings) {

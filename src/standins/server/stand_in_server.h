@@ -11,6 +11,7 @@
 #include "engine/json/json.h"
 #include "gm_client/config/client_settings.h"
 #include "standins/server/call.h"
+#include "standins/server/features.h"
 #include "standins/server/server_settings.h"
 
 namespace quendrix::standins {
@@ -18,8 +19,9 @@ namespace quendrix::standins {
 /// Plays the game-management server: what the client needs of it, and no more. It owns the handshake and the tokens;
 /// every other operation comes from one of the files that features.h lists.
 ///
-/// Handlers run one at a time, each in a transaction, but on any thread: they must not touch the application (its
-/// `State`, assets, log, clock or random source). A feature takes what it needs from there while it is being added.
+/// It may be made on any thread, and handlers run one at a time, each in a transaction, but on any thread: neither
+/// may touch the application (its `State`, assets, log, clock or random source). What the features need of the
+/// assets is read before (`FeatureAssets`), and what the start has to tell the log is kept for the game to write.
 class StandInServer {
 public:
     /// Gives the reply; in an object, "ServerReturnCode" is 0 unless it is among the members. A `Refusal` gives its
@@ -29,8 +31,12 @@ public:
     using StartupHook = std::function<void(Call& call, engine::Json::Object& reply)>;
 
     /// Without a database file, or with one that a full or read-only disk will not let it use, its state ends with it.
+    /// The default `assets` are read by the caller, on its thread.
     StandInServer(gm_client::ClientSettings client, ServerSettings settings, std::shared_ptr<engine::Clock> clock,
-                  const std::filesystem::path& databaseFile = {});
+                  const std::filesystem::path& databaseFile = {}, const FeatureAssets& assets = FeatureAssets::Read());
+
+    /// What went wrong as it was made, for the log.
+    const std::vector<std::string>& StartWarnings() const { return _startWarnings; }
 
     engine::HttpResponse Handle(const engine::HttpRequest& request);
     /// For the handshakes to come.
@@ -54,6 +60,7 @@ private:
     ServerSettings _settings;
     std::shared_ptr<engine::Clock> _clock;
     bool _isInMemory = true;
+    std::vector<std::string> _startWarnings;
     engine::Database _database;
     std::map<std::pair<engine::HttpRequest::Method, std::string>, Handler> _routes;
     std::vector<StartupHook> _startupHooks;

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "support/engine_test.h"
@@ -54,6 +56,20 @@ TEST_F(ApplicationTest, ARestartDestroysStateInReverseAndReplaysTheSeed) {
     Restart();
     EXPECT_EQ(deaths, "ba");
     EXPECT_EQ(Random().NextBits(), first);
+}
+
+template <int Kind>
+struct Plain {
+    int value = 0;
+};
+
+TEST_F(ApplicationTest, ItsStateIsReachedFromItsOwnThreadAlone) {
+    State<Plain<1>>();
+    // A state that exists already, and one made on first use: another thread must reach neither.
+    for (const auto& reach : std::vector<std::function<void()>>{[] { State<Plain<1>>(); }, [] { State<Plain<2>>(); }}) {
+        EXPECT_THROW(std::async(std::launch::async, reach).get(), std::logic_error);
+    }
+    EXPECT_NO_THROW(State<Plain<2>>());
 }
 
 TEST(RandomSourceTest, AWholeRangeIncludesItsStartAndNotItsEnd) {
