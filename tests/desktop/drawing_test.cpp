@@ -830,6 +830,74 @@ TEST(PackedNormalTest, EachCoordinateReadsBackWithinATenBitStepAndLeavesTheOther
     }
 }
 
+/// What the device holds of the mesh drawn last: its vertices, their hops and its indices, in bytes, and the layout
+/// through which it is drawn.
+struct MeshHeld {
+    GLint bytes = 0;
+    GLint layout = 0;
+};
+
+MeshHeld HeldOfTheMeshDrawnLast() {
+    MeshHeld held;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &held.layout);
+    std::vector<GLint> buffers;
+    for (GLuint location = 0; location <= 4; ++location) {
+        GLint buffer = 0;
+        glGetVertexAttribiv(location, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
+        buffers.push_back(buffer);
+    }
+    GLint indices = 0;
+    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &indices);
+    buffers.push_back(indices);
+    std::ranges::sort(buffers);
+    const auto [end, last] = std::ranges::unique(buffers);
+    buffers.erase(end, last);
+    for (const GLint buffer : buffers) {
+        GLint bytes = 0;
+        glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(buffer));
+        glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+        // The hop of zero that every mesh without hops shares is not the mesh's.
+        held.bytes += bytes > 4 ? bytes : 0;
+    }
+    return held;
+}
+
+TEST_F(DrawingTest, AMeshIsSentInTwentyFourBytesAVertexAndFourMoreForItsHopsIfItHasAnyThroughOneLayoutForAll) {
+    // The shadow of a footballer, say, and a row of the crowd, which jumps when it cheers.
+    const auto geometryOf = [](const Vec2& hop) {
+        Geometry geometry;
+        for (int at = 0; at < 40; ++at) {
+            geometry.Add({.position = {0.1F * at, std::sin(1.3F * at), 2}, .hop = at % 2 == 0 ? hop : Vec2(0)});
+        }
+        for (uint32_t at = 2; at < 40; ++at) {
+            geometry.indices.insert(geometry.indices.end(), {at - 2, at - 1, at});
+        }
+        return geometry;
+    };
+    const Mesh still(geometryOf(Vec2(0)));
+    const Mesh crowd(geometryOf({1.3F, 0.25F}));
+    const Mesh many([] {
+        Geometry geometry;
+        geometry.vertices.resize(size_t{1} << 16 | 1U);
+        geometry.indices = {0, 1, 1U << 16};
+        return geometry;
+    }());
+    Resources resources;
+    // Two bytes an index, and one index more than drawn follows the last.
+    resources.Draw(still, {});
+    const MeshHeld stillHeld = HeldOfTheMeshDrawnLast();
+    EXPECT_EQ(stillHeld.bytes, 24 * 40 + 2 * (38 * 3 + 1));
+    resources.Draw(crowd, {});
+    const MeshHeld crowdHeld = HeldOfTheMeshDrawnLast();
+    EXPECT_EQ(crowdHeld.bytes, 28 * 40 + 2 * (38 * 3 + 1));
+    // Four bytes an index once two cannot name every vertex.
+    resources.Draw(many, {});
+    const MeshHeld manyHeld = HeldOfTheMeshDrawnLast();
+    EXPECT_EQ(manyHeld.bytes, 24 * ((1 << 16) + 1) + 4 * (3 + 1));
+    EXPECT_EQ(stillHeld.layout, crowdHeld.layout);
+    EXPECT_EQ(stillHeld.layout, manyHeld.layout);
+}
+
 TEST_F(DrawingTest, TheCopiesOfWhatIsGoneAreFreedAndTheOthersKept) {
     Resources resources;
     std::vector<std::unique_ptr<Texture>> textures;

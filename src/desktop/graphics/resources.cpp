@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "desktop/graphics/program.h"
@@ -13,18 +14,19 @@ namespace {
 
 using engine::Picture;
 
-/// A mesh's vertex as the device keeps it, in 28 bytes where a MeshVertex takes 56, since a match's meshes take
+/// A mesh's vertex as the device keeps it, in 24 bytes where a MeshVertex takes 56, since a match's meshes take
 /// megabytes of the renderer's memory: the normal in ten bits a coordinate, the colour in eight bits a channel, as the
-/// picture has it, and the place in the picture and the hop, a height and a phase, as half floats. Colours run from 0
-/// to 1.
+/// picture has it, and the place in the picture as half floats. Colours run from 0 to 1. Its hop, a height and a
+/// phase, is kept apart, as half floats, and only for a mesh whose hops are not all zero: most meshes never jump.
 struct DeviceVertex {
     engine::Vec3 position;
     uint32_t normal;
     std::array<_Float16, 2> uv;
     std::array<uint8_t, 4> color;
-    std::array<_Float16, 2> hop;
 };
-static_assert(sizeof(DeviceVertex) == 28);
+static_assert(sizeof(DeviceVertex) == 24);
+
+using DeviceHop = std::array<_Float16, 2>;
 
 uint8_t UnsignedByte(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255));
@@ -52,10 +54,24 @@ std::vector<DeviceVertex> ForDevice(std::span<const engine::MeshVertex> vertices
             {.position = vertex.position,
              .normal = PackedNormal(vertex.normal),
              .uv = {static_cast<_Float16>(vertex.uv.x), static_cast<_Float16>(vertex.uv.y)},
-             .color = {UnsignedByte(color.r), UnsignedByte(color.g), UnsignedByte(color.b), UnsignedByte(color.a)},
-             .hop = {static_cast<_Float16>(vertex.hop.x), static_cast<_Float16>(vertex.hop.y)}});
+             .color = {UnsignedByte(color.r), UnsignedByte(color.g), UnsignedByte(color.b), UnsignedByte(color.a)}});
     }
     return packed;
+}
+
+/// Empty if every hop is zero.
+std::vector<DeviceHop> HopsOf(std::span<const engine::MeshVertex> vertices) {
+    std::vector<DeviceHop> hops;
+    for (size_t at = 0; at < vertices.size(); ++at) {
+        const engine::Vec2 hop = vertices[at].hop;
+        if (hop != engine::Vec2(0) && hops.empty()) {
+            hops.resize(vertices.size(), DeviceHop{});
+        }
+        if (!hops.empty()) {
+            hops[at] = {static_cast<_Float16>(hop.x), static_cast<_Float16>(hop.y)};
+        }
+    }
+    return hops;
 }
 
 /// The bytes of each value of a type.
@@ -267,21 +283,92 @@ void TriangleBuffer::Draw(uint32_t firstIndex, uint32_t indexCount) const {
                         Offset(firstIndex * (_short ? sizeof(uint16_t) : sizeof(uint32_t))));
 }
 
+void MeshBuffer::Fill(std::span<const engine::MeshVertex> vertices, std::span<const uint32_t> indices,
+                      std::span<const uint32_t> starts) {
+    const std::vector<DeviceVertex> packed = ForDevice(vertices);
+    const std::vector<DeviceHop> hops = HopsOf(vertices);
+    _short = vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
+    const size_t indexSize = _short ? sizeof(uint16_t) : sizeof(uint32_t);
+    const size_t vertexBytes = packed.size() * sizeof(DeviceVertex);
+    const size_t hopBytes = hops.size() * sizeof(DeviceHop);
+    _hopsAt = hops.empty() ? std::nullopt : std::optional(vertexBytes);
+    _indicesAt = vertexBytes + hopBytes;
+    // The renderer shades a draw's vertices as one block only if the draw ends before its buffer does, so one more
+    // index follows the last, and is never drawn.
+    const size_t bytes = _indicesAt + (indices.size() + 1) * indexSize;
+    glBindBuffer(GL_ARRAY_BUFFER, *_buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), packed.data());
+    if (!hops.empty()) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexBytes), static_cast<GLsizeiptr>(hopBytes),
+                        hops.data());
+    }
+    if (_short) {
+        std::vector<uint16_t> shortIndices(indices.size());
+        std::ranges::transform(indices, shortIndices.begin(),
+                               [](uint32_t index) { return static_cast<uint16_t>(index); });
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_indicesAt),
+                        std::ssize(std::as_bytes(std::span(shortIndices))), shortIndices.data());
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_indicesAt), std::ssize(std::as_bytes(indices)),
+                        indices.data());
+    }
+    _spans = VertexSpans(indices, starts);
+}
+
+void MeshBuffer::Bind(GLuint noHops) const {
+    glBindVertexBuffer(0, *_buffer, 0, sizeof(DeviceVertex));
+    if (_hopsAt) {
+        glBindVertexBuffer(1, *_buffer, static_cast<GLintptr>(*_hopsAt), sizeof(DeviceHop));
+    } else {
+        glBindVertexBuffer(1, noHops, 0, 0);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *_buffer);
+}
+
+void MeshBuffer::Draw(uint32_t firstIndex, uint32_t indexCount) const {
+    if (indexCount == 0) {
+        return;
+    }
+    const VertexSpan span = _spans.Of(firstIndex, indexCount);
+    glDrawRangeElements(GL_TRIANGLES, span.lowest, span.highest, static_cast<GLsizei>(indexCount),
+                        _short ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                        Offset(_indicesAt + firstIndex * (_short ? sizeof(uint16_t) : sizeof(uint32_t))));
+}
+
+Resources::Resources() {
+    glBindVertexArray(*_meshLayout);
+    glVertexAttribFormat(0, 3, GL_FLOAT, GL_FALSE, offsetof(DeviceVertex, position));
+    glVertexAttribFormat(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(DeviceVertex, normal));
+    glVertexAttribFormat(2, 2, GL_HALF_FLOAT, GL_FALSE, offsetof(DeviceVertex, uv));
+    glVertexAttribFormat(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(DeviceVertex, color));
+    glVertexAttribFormat(4, 2, GL_HALF_FLOAT, GL_FALSE, 0);
+    for (GLuint location = 0; location <= 4; ++location) {
+        glVertexAttribBinding(location, location == 4 ? 1 : 0);
+        glEnableVertexAttribArray(location);
+    }
+    glBindVertexArray(0);
+    constexpr DeviceHop kNoHop{};
+    glBindBuffer(GL_ARRAY_BUFFER, *_noHops);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kNoHop), kNoHop.data(), GL_STATIC_DRAW);
+}
+
 void Resources::Draw(const engine::Mesh& mesh, std::span<const engine::IndexRange> ranges) {
     const auto upload = [&](MeshCopy& copy) {
         const engine::Geometry& geometry = mesh.Shape();
-        const std::vector<DeviceVertex> vertices = ForDevice(geometry.vertices);
         std::vector<uint32_t> starts;
         starts.reserve(mesh.Pieces().size());
         for (const engine::MeshPiece& piece : mesh.Pieces()) {
             starts.push_back(piece.firstIndex);
         }
-        copy.triangles.Fill(std::as_bytes(std::span(vertices)), geometry.indices, starts);
+        copy.buffer.Fill(geometry.vertices, geometry.indices, starts);
         mesh.Uploaded();
     };
-    const TriangleBuffer& triangles = _meshes.Of(mesh, upload).triangles;
+    const MeshBuffer& buffer = _meshes.Of(mesh, upload).buffer;
+    glBindVertexArray(*_meshLayout);
+    buffer.Bind(*_noHops);
     for (const engine::IndexRange& range : ranges) {
-        triangles.Draw(range.first, range.count);
+        buffer.Draw(range.first, range.count);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -51,11 +52,35 @@ private:
     VertexSpans _spans;
 };
 
+/// A mesh's copy on the device, in one buffer: its vertices, then their hops unless every one is zero, then its
+/// indices.
+class MeshBuffer {
+public:
+    /// `starts`: where the runs of indices that are drawn by themselves begin, if any, in order.
+    void Fill(std::span<const engine::MeshVertex> vertices, std::span<const uint32_t> indices,
+              std::span<const uint32_t> starts);
+    /// Binds the copy to the meshes' layout, which must be bound. `noHops`: a buffer that starts with a hop of zero,
+    /// read for every vertex of a mesh whose hops are all zero.
+    void Bind(GLuint noHops) const;
+    void Draw(uint32_t firstIndex, uint32_t indexCount) const;
+
+private:
+    GlBuffer _buffer;
+    /// Where the hops begin, if the copy holds them.
+    std::optional<size_t> _hopsAt;
+    size_t _indicesAt = 0;
+    /// Indices are sent in two bytes each when every vertex can be named so, which halves their room on the device.
+    bool _short = false;
+    VertexSpans _spans;
+};
+
 enum class Wrap { Clamp, Repeat };
 
 /// The device's copies of the scene's meshes, textures and buffers.
 class Resources {
 public:
+    Resources();
+
     /// Draws these of the mesh's indices.
     void Draw(const engine::Mesh& mesh, std::span<const engine::IndexRange> ranges);
     /// On the device, colours are multiplied by their alpha. `texelsPerPixel`: the fewest texels of the picture that a
@@ -276,11 +301,15 @@ private:
     };
 
     struct MeshCopy {
-        /// As DeviceVertex lays them out.
-        TriangleBuffer triangles{
-            {3}, {4, GL_INT_2_10_10_10_REV, true}, {2, GL_HALF_FLOAT}, {4, GL_UNSIGNED_BYTE, true}, {2, GL_HALF_FLOAT}};
+        MeshBuffer buffer;
     };
 
+    /// The layout through which every mesh's copy is drawn: the renderer keeps a few kilobytes for each layout, as
+    /// much as many a mesh's vertices. The vertices are read from the first of its buffers, as DeviceVertex lays them
+    /// out, and their hops from the second, as half floats.
+    GlVertexArray _meshLayout;
+    /// A hop of zero, read for every vertex of a mesh without hops, as most are.
+    GlBuffer _noHops;
     Copies<MeshCopy> _meshes;
     struct TextureCopy {
         GlTexture texture;
