@@ -29,7 +29,6 @@ public:
     struct Way {
         bool smoothed = false;
         bool overlaid = false;
-        bool operator==(const Way&) const = default;
     };
 
     explicit Compositor(Programs& programs) : _programs(programs) {}
