@@ -165,10 +165,15 @@ void Window::Render(const engine::Frame& frame) {
         picture.verticalSync = Screen::VerticalSync();
     }
     if (std::exchange(_quality, Screen::QualityLevel()) != Screen::QualityLevel()) {
-        // What the new quality draws with is built in this frame, by both contexts, and in none after it. The warm-up
-        // draws into the layers, which the picture before must be done with.
+        // What the new quality draws with is built in this frame, by both contexts, and in none after it: the ways
+        // that only a match meets too, all at once. The warm-up draws into the layers, which the picture before must
+        // be done with.
         Present();
         WarmUp(*_graphics);
+        int step = 0;
+        while (WarmUpForPlay(*_graphics, step)) {
+            ++step;
+        }
         picture.warm = _graphics->Ways();
     }
     // The renderer fills the work of all contexts in the order that it was flushed, and the composition before, as
