@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "desktop/graphics/graphics.h"
 #include "desktop/window/frame_pacer.h"
 #include "desktop/window/presenter.h"
 #include "engine/core/time.h"
@@ -45,6 +46,27 @@ children:
       - {name: Corner, rect: {anchor: top-left, pivot: [0, 1], size: [200, 200]}, components: {Image: {sprite: app/icon}, DragPad: {}}}
       - {name: Beside, rect: {anchor: top-left, pivot: [0, 1], position: [200, 0], size: [200, 200]}, components: {Image: {sprite: app/icon}, DragPad: {}}}
 )";
+
+/// The largest difference of a channel, in levels, between what the window shows and what it captures.
+int LargestDifferenceFromCapture(Window& window) {
+    const std::string shot = (std::filesystem::path(testing::TempDir()) / "window.png").string();
+    EXPECT_EQ(std::system(fmt::format("xwd -silent -name Test | convert xwd:- png:{}", shot).c_str()), 0);
+    const Picture shown = Picture::ReadPng(shot);
+    const Picture captured = window.Capture();
+    EXPECT_EQ(shown.width, captured.width);
+    EXPECT_EQ(shown.height, captured.height);
+    const auto step = static_cast<size_t>(shown.format);
+    int largest = 0;
+    for (int y = 0; y < std::min(shown.height, captured.height); ++y) {
+        for (size_t x = 0; std::cmp_less(x, std::min(shown.width, captured.width)); ++x) {
+            for (size_t channel = 0; channel < 3; ++channel) {
+                largest =
+                    std::max(largest, std::abs(shown.Row(y)[x * step + channel] - captured.Row(y)[x * 4 + channel]));
+            }
+        }
+    }
+    return largest;
+}
 
 class WindowTest : public support::EngineTest {
 protected:
@@ -134,24 +156,52 @@ TEST_F(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
     EXPECT_EQ(early, 0);
     window.Present();
     EXPECT_EQ(presented, rendered.size()) << "A picture shown already is not told again";
+    EXPECT_LE(LargestDifferenceFromCapture(window), 1) << "The largest difference of a channel, in levels";
+}
 
-    const std::string shot = (std::filesystem::path(testing::TempDir()) / "window.png").string();
-    ASSERT_EQ(std::system(fmt::format("xwd -silent -name Test | convert xwd:- png:{}", shot).c_str()), 0);
-    const Picture shown = Picture::ReadPng(shot);
-    const Picture captured = window.Capture();
-    ASSERT_EQ(shown.width, captured.width);
-    ASSERT_EQ(shown.height, captured.height);
-    const auto step = static_cast<size_t>(shown.format);
-    int largest = 0;
-    for (int y = 0; y < shown.height; ++y) {
-        for (size_t x = 0; std::cmp_less(x, shown.width); ++x) {
-            for (size_t channel = 0; channel < 3; ++channel) {
-                largest =
-                    std::max(largest, std::abs(shown.Row(y)[x * step + channel] - captured.Row(y)[x * 4 + channel]));
-            }
-        }
+// A window opened at the lowest quality, which smooths nothing and draws no shadows.
+class LowQualityWindowTest : public support::EngineTest {
+protected:
+    static bool SetLowQuality() {
+        Screen::SetQualityLevel(Screen::kLowQuality);
+        return true;
     }
-    EXPECT_LE(largest, 1) << "The largest difference of a channel, in levels";
+
+    bool _low = SetLowQuality();
+    VirtualDisplay display{{1280, 1024}};
+    Window window{"Test", "app/icon", glm::ivec2(540, 960)};
+};
+
+TEST_F(LowQualityWindowTest, BuildsWhatANewQualityDrawsWithInTheFrameThatSetsItAndNoneAfterIt) {
+    Types().Add<DragPad>();
+    Object& camera = *Load(kScene).Find("Camera");
+    const Programs& programs = window.Drawing().Shaders();
+    const Compositor::Way smoothedScene{.smoothed = true, .overlaid = true};
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            window.Render();
+        }
+        window.Present();
+    };
+    draw(3);
+    EXPECT_FALSE(Compositor::Built(programs, smoothedScene));
+    EXPECT_FALSE(programs.Has("shadow"));
+
+    // Set in a menu drawn whole, as a settings screen is, which composes no scene.
+    camera.SetActive(false);
+    Screen::SetQualityLevel(Screen::kMediumQuality);
+    draw(1);
+    EXPECT_TRUE(Compositor::Built(programs, smoothedScene));
+    EXPECT_TRUE(programs.Has("shadow"));
+    draw(2);
+    const int64_t built = window.Drawing().Counted().programs;
+    camera.SetActive(true);
+    draw(4);
+    ASSERT_FALSE(Frame::Collect().views.at(0).shadows.empty());
+    EXPECT_EQ(window.Drawing().Counted().programs, built) << "Programs built once the scene was drawn again";
+    // A picture composed in the way of the quality before would show hard edges where the capture smooths them.
+    EXPECT_LE(LargestDifferenceFromCapture(window), 1) << "The largest difference of a channel, in levels";
 }
 
 // A presenting thread that cannot show is told of once, where the game's thread waits for it, and then waits no more.
@@ -161,7 +211,7 @@ TEST_F(PresenterTest, TellsItsFailureOnceAndNeverHangsTheDrawing) {
     const GlContext context;
     // The drawing context is current on this thread, so the presenting thread cannot take it.
     Programs programs;
-    Presenter presenter(context.Window(), context.Drawing(), programs);
+    Presenter presenter(context.Window(), context.Drawing(), programs, {});
     presenter.Show({.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
     EXPECT_THAT([&] { presenter.WaitShown(1); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("could not show a picture")));

@@ -1,13 +1,6 @@
 #include "desktop/graphics/compositor.h"
 
-#include <algorithm>
-
 namespace quendrix::desktop {
-
-bool DrawsInterface(std::span<const engine::DrawList> lists) {
-    return std::ranges::any_of(lists,
-                               [](const engine::DrawList& list) { return !list.world && !list.Indices().empty(); });
-}
 
 void Compositor::Compose(const Composition& composition, const Surface& surface) {
     surface.Bind();
@@ -16,7 +9,7 @@ void Compositor::Compose(const Composition& composition, const Surface& surface)
     }
     glBindVertexArray(*_noVertices);
     const bool overlaid = composition.overlay != 0;
-    Program& program = Use(_programs, composition.smoothed, overlaid);
+    Program& program = _programs.Use("finish", KeywordsOf({composition.smoothed, overlaid}));
     program.Set("upright", 1.0F);
     program.Set("pixel", 1.0F / engine::Vec2(composition.size));
     if (overlaid) {
@@ -35,21 +28,25 @@ void Compositor::Compose(const Composition& composition, const Surface& surface)
     }
 }
 
-void Compositor::Build(Programs& programs) {
-    for (const Way& way : kWays) {
-        Use(programs, way.smoothed, way.overlaid);
+void Compositor::Build(Programs& programs, std::span<const Way> ways) {
+    for (const Way& way : ways) {
+        programs.Use("finish", KeywordsOf(way));
     }
 }
 
-Program& Compositor::Use(Programs& programs, bool smoothed, bool overlaid) {
+bool Compositor::Built(const Programs& programs, const Way& way) {
+    return programs.Has("finish", KeywordsOf(way));
+}
+
+std::vector<std::string> Compositor::KeywordsOf(const Way& way) {
     std::vector<std::string> keywords;
-    if (smoothed) {
+    if (way.smoothed) {
         keywords.emplace_back("SMOOTHED");
     }
-    if (overlaid) {
+    if (way.overlaid) {
         keywords.emplace_back("OVERLAID");
     }
-    return programs.Use("finish", keywords);
+    return keywords;
 }
 
 } // namespace quendrix::desktop

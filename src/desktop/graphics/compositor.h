@@ -1,16 +1,13 @@
 #pragma once
 
-#include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "desktop/graphics/program.h"
 #include "desktop/graphics/render_target.h"
-#include "engine/render/draw_list.h"
 
 namespace quendrix::desktop {
-
-/// Whether the interface's lists of the frame draw anything.
-bool DrawsInterface(std::span<const engine::DrawList> lists);
 
 /// How a frame's picture is put together from the layers that `Graphics` drew: a scene, smoothed or not, and the
 /// interface over it, whose colours are multiplied by their alpha already; or, with no interface, one picture whole.
@@ -26,18 +23,20 @@ struct Composition {
 /// Puts a composition together with the context that is current, which must outlive it.
 class Compositor {
 public:
-    /// The ways in which a composition is put together: a picture drawn whole is copied, and a scene, smoothed or
-    /// not, has the interface laid over it.
+    /// A way in which a composition is put together: a picture drawn whole is copied, and a scene, smoothed or not,
+    /// has the interface laid over it. Each way is a program of its own, which costs the renderer's code generator
+    /// about a megabyte for each context that draws with it, so only the ways that the quality in use draws are built.
     struct Way {
         bool smoothed = false;
         bool overlaid = false;
     };
-    static constexpr std::array<Way, 4> kWays{{{false, false}, {false, true}, {true, false}, {true, true}}};
 
     explicit Compositor(Programs& programs) : _programs(programs) {}
 
-    /// Builds the programs that composing uses, so that they can be built on one thread and used on another.
-    static void Build(Programs& programs);
+    /// Builds the programs of `ways`, so that they can be built on one thread and used on another.
+    static void Build(Programs& programs, std::span<const Way> ways);
+    /// Whether the program of `way` has been built.
+    static bool Built(const Programs& programs, const Way& way);
 
     /// Into `surface`, whose size the interface must have, in one draw over the whole of it, whatever rows the
     /// interface drew into. Leaves blending, depth test, culling and the scissor test off.
@@ -50,7 +49,7 @@ public:
     void Compose(const Composition& composition, const Surface& surface);
 
 private:
-    static Program& Use(Programs& programs, bool smoothed, bool overlaid);
+    static std::vector<std::string> KeywordsOf(const Way& way);
 
     Programs& _programs;
     GlVertexArray _noVertices;

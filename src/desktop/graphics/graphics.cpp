@@ -107,10 +107,10 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     DrawInterface(frame, whole);
-    return {.picture = scene.texture,
-            .smoothed = scene.smoothed,
-            .overlay = DrawsInterface(frame.lists) ? overlay.Texture() : 0,
-            .size = main.eye.Pixels()};
+    // Laid over the scene even where it drew nothing, for the scene to be composed in one way at each quality: the
+    // presenting context builds code for each way that it draws with.
+    return {
+        .picture = scene.texture, .smoothed = scene.smoothed, .overlay = overlay.Texture(), .size = main.eye.Pixels()};
 }
 
 engine::Picture Graphics::Capture(const engine::Frame& frame) {
@@ -124,6 +124,16 @@ engine::Picture Graphics::Capture(const engine::Frame& frame) {
 
 void Graphics::DrawSceneAside(const engine::Frame& frame) {
     DrawScene(frame.views.back(), frame, Screen::QualityLevel(), false);
+}
+
+std::vector<Compositor::Way> Graphics::Ways() const {
+    return {{.smoothed = false, .overlaid = false}, {.smoothed = Smooths(Screen::QualityLevel()), .overlaid = true}};
+}
+
+void Graphics::Build() {
+    Compositor::Build(_programs, Ways());
+    const Compositor::Way portraits{.smoothed = Smooths(Screen::kMediumQuality)};
+    Compositor::Build(_programs, {&portraits, 1});
 }
 
 void Graphics::Dispatch(const engine::ComputeShader& shader, const std::string& kernel, int groups) {
@@ -171,8 +181,7 @@ void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, co
 
 Graphics::Drawn Graphics::DrawScene(const engine::View& view, const engine::Frame& frame, int quality,
                                     bool alternating) {
-    // Multisampling looks best and costs a graphics card next to nothing; in software a filter is cheaper.
-    const bool multisampled = quality >= (_inSoftware ? Screen::kHighQuality : Screen::kMediumQuality);
+    const bool multisampled = Multisamples(quality);
     SceneTarget& target = TargetFor(view, multisampled);
     if (alternating) {
         target.Flip();
@@ -199,7 +208,16 @@ Graphics::Drawn Graphics::DrawScene(const engine::View& view, const engine::Fram
     }
     const GLuint drawn = target.Resolve();
     Mark(view.target == nullptr ? "scene: filling" : "views drawn into textures", true);
-    return {drawn, quality > Screen::kLowQuality && !multisampled};
+    return {drawn, Smooths(quality)};
+}
+
+bool Graphics::Multisamples(int quality) const {
+    // Multisampling looks best and costs a graphics card next to nothing; in software a filter is cheaper.
+    return quality >= (_inSoftware ? Screen::kHighQuality : Screen::kMediumQuality);
+}
+
+bool Graphics::Smooths(int quality) const {
+    return quality > Screen::kLowQuality && !Multisamples(quality);
 }
 
 void Graphics::DrawInterface(const engine::Frame& frame, const Surface& surface) {
@@ -219,6 +237,7 @@ void Graphics::Finish(GLuint drawn, const engine::View& view, bool smoothed) {
     for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) {
         glDisable(capability);
     }
+    // The program of a composition's way with no interface over it.
     Program& program = smoothed ? _programs.Use("finish", {"SMOOTHED"}) : _programs.Use("finish");
     program.Set("upright", view.target == nullptr ? 1.0F : -1.0F);
     program.Set("pixel", 1.0F / view.eye.Pixels());

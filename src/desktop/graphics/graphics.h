@@ -44,9 +44,18 @@ public:
     };
     Sent Counted() const { return {static_cast<int64_t>(_programs.Built()), _resources.Counted()}; }
 
+    /// The ways in which the frames drawn at the quality in use are composed: a picture drawn whole is copied, and
+    /// the screen's scene, smoothed or not as the quality has it, has the interface laid over it.
+    std::vector<Compositor::Way> Ways() const;
+    /// Builds the programs that the quality in use draws with and that a scrap drawn at it would not build: those of
+    /// `Ways`, which another context may compose with, and the copy of portraits, which have a quality of their own.
+    /// The others are built only if the quality changes.
+    void Build();
+
     /// The programs it draws with. Another context that shares this one's objects may use them too, while this one
     /// is not drawing: a program's uniforms are its own, not each context's, so each draw sets all that it reads.
     Programs& Shaders() { return _programs; }
+    const Programs& Shaders() const { return _programs; }
 
     /// While `split` is not null, each frame's stages are measured into it, at some cost to the frame.
     void SetSplit(FrameSplit* split);
@@ -65,6 +74,9 @@ private:
     Drawn DrawScene(const engine::View& view, const engine::Frame& frame, int quality, bool alternating);
     void DrawInterface(const engine::Frame& frame, const Surface& surface);
     void Finish(GLuint drawn, const engine::View& view, bool smoothed);
+    /// Whether a scene drawn at `quality` is multisampled, and whether it is smoothed once drawn instead.
+    bool Multisamples(int quality) const;
+    bool Smooths(int quality) const;
     SceneTarget& TargetFor(const engine::View& view, bool multisampled);
     ColorTarget& Overlay();
     void Mark(std::string_view stage, bool waits);

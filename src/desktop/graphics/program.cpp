@@ -103,11 +103,15 @@ GLint Program::Location(std::string_view uniform) {
 }
 
 Program& Programs::Use(const std::string& name, const std::vector<std::string>& keywords) {
+    return _built.try_emplace(KeyOf(name, keywords), name, keywords).first->second.Use();
+}
+
+std::string Programs::KeyOf(const std::string& name, const std::vector<std::string>& keywords) {
     std::string key = name;
     for (const std::string& keyword : keywords) {
         key += ' ' + keyword;
     }
-    return _built.try_emplace(key, name, keywords).first->second.Use();
+    return key;
 }
 
 } // namespace quendrix::desktop

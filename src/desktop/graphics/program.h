@@ -53,8 +53,14 @@ public:
     Program& Use(const std::string& name, const std::vector<std::string>& keywords = {});
     /// The variants built so far.
     size_t Built() const { return _built.size(); }
+    /// Whether that variant has been built.
+    bool Has(const std::string& name, const std::vector<std::string>& keywords = {}) const {
+        return _built.contains(KeyOf(name, keywords));
+    }
 
 private:
+    static std::string KeyOf(const std::string& name, const std::vector<std::string>& keywords);
+
     std::map<std::string, Program> _built;
 };
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "engine/render/screen.h"
+
 namespace quendrix::desktop {
 namespace {
 
@@ -50,8 +52,12 @@ void WarmUp(Graphics& graphics) {
     const Mesh flat({{{{0, 0, 2}}, {{0, 0, 3}}, {{1, 0, 2}}}, {0, 1, 2}});
     const std::vector<Material> materials = EveryKindOfMaterial(sprite.texture);
 
+    graphics.Build();
     View view{.eye = {{}, kNoRotation, 90, 1, 3, Vec2(surface.size)}};
-    view.shadows.push_back({.mesh = &flat});
+    // The shadows' program is built only at a quality that draws them.
+    if (Screen::DrawsShadows()) {
+        view.shadows.push_back({.mesh = &flat});
+    }
     for (const Material& material : materials) {
         view.Add({&triangle, &material});
     }

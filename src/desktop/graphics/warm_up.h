@@ -4,8 +4,9 @@
 
 namespace quendrix::desktop {
 
-/// Draws a scrap with each shader in each way that it is used. A driver finishes a shader only when it
-/// first draws with it, and that would otherwise stall a frame in the middle of play.
+/// Draws a scrap with each shader in each way that it is used at the quality in use, and builds the programs of the
+/// ways in which such frames are composed. A driver finishes a shader only when it first draws with it, and that would
+/// otherwise stall a frame in the middle of play. Called again once the quality changes.
 void WarmUp(Graphics& graphics);
 
 /// Draws a scrap in one of the ways that only a match was seen to meet: a thing wearing a picture whose sides are

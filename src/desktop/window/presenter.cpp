@@ -29,14 +29,14 @@ int64_t NanosecondsSince(Presenter::Clock::time_point& since) {
     throw std::runtime_error(fmt::format("The window could not show a picture: {}.", what));
 }
 
-/// Composes a scrap with each shader in each way that it is used, for the driver to finish them before play.
-void WarmUp(Compositor& compositor) {
+/// Composes a scrap in each of `ways`, for the driver to finish their shaders in this context before play.
+void WarmUp(Compositor& compositor, const std::vector<Compositor::Way>& ways) {
     constexpr glm::ivec2 kSize{3, 3};
     const GlTexture scrap;
     glBindTexture(GL_TEXTURE_2D, *scrap);
     AllocateDrawnTexture(kSize);
     const Surface surface{.size = kSize};
-    for (const Compositor::Way& way : Compositor::kWays) {
+    for (const Compositor::Way& way : ways) {
         compositor.Compose(
             {.picture = *scrap, .smoothed = way.smoothed, .overlay = way.overlaid ? *scrap : 0, .size = kSize},
             surface);
@@ -46,11 +46,12 @@ void WarmUp(Compositor& compositor) {
 
 } // namespace
 
-Presenter::Presenter(SDL_Window* window, void* context, Programs& programs) : _programs(programs) {
-    // Programs are shared between the contexts, and building one reads its source from the game's files.
-    Compositor::Build(_programs);
+Presenter::Presenter(SDL_Window* window, void* context, Programs& programs, std::vector<Compositor::Way> ways)
+    : _programs(programs) {
+    // Programs are shared between the contexts, and the drawing thread built them: building one reads its source
+    // from the game's files.
     glFlush();
-    _thread = std::thread([=, this] { Run(window, context); });
+    _thread = std::thread([=, this, ways = std::move(ways)] { Run(window, context, ways); });
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [&] { return _ready || _failure; });
     lock.unlock();
@@ -133,7 +134,7 @@ Presenter::Turns Presenter::Counted() const {
     return turns;
 }
 
-void Presenter::Run(SDL_Window* window, void* context) {
+void Presenter::Run(SDL_Window* window, void* context, const std::vector<Compositor::Way>& ways) {
     // The drawing thread waits for this one to be ready before it takes the driver.
     std::unique_lock driver(_driver);
     try {
@@ -151,7 +152,7 @@ void Presenter::Run(SDL_Window* window, void* context) {
                     }
                 }
             } retake{driver};
-            WarmUp(compositor);
+            WarmUp(compositor, ways);
             // The compiler's scratch went to this thread's own heap, which is never trimmed by itself.
             malloc_trim(0);
             driver.unlock();
@@ -217,6 +218,9 @@ bool Presenter::Present(SDL_Window* window, Compositor& compositor, const Pictur
     count(kToCompose);
     if (picture.verticalSync) {
         SDL_GL_SetSwapInterval(*picture.verticalSync ? 1 : 0);
+    }
+    if (!picture.warm.empty()) {
+        WarmUp(compositor, picture.warm);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (picture.bar > 0) {

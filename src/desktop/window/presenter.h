@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "desktop/graphics/compositor.h"
 
@@ -31,6 +32,9 @@ public:
         glm::ivec2 window{0};
         /// A new setting for the swap to wait for the display.
         std::optional<bool> verticalSync;
+        /// Ways to compose a scrap in first, built already: those of a quality newly set, so that the frames after it
+        /// build nothing.
+        std::vector<Compositor::Way> warm;
     };
     using Clock = std::chrono::steady_clock;
     /// The time that the two threads have spent on their turns in the driver since the start, in nanoseconds, for
@@ -55,8 +59,10 @@ public:
     /// `context` must be current on no thread; from now on it is this one's. The drawing context must be current on
     /// the calling thread, which alone may read the game's files, and from now on holds the driver (see `_driver`)
     /// except while it waits in `WaitShown`. `programs` are the drawing thread's, which composes with them too: the
-    /// presenting thread uses them only while it holds the driver, and they must outlive this.
-    Presenter(SDL_Window* window, void* context, Programs& programs);
+    /// presenting thread uses them only while it holds the driver, and they must outlive this. The programs of `ways`,
+    /// those that the pictures are composed in at first, must be built already; a scrap is composed in each before the
+    /// first picture.
+    Presenter(SDL_Window* window, void* context, Programs& programs, std::vector<Compositor::Way> ways);
     /// Shows nothing more of what is waiting.
     ~Presenter();
     Presenter(const Presenter&) = delete;
@@ -80,7 +86,7 @@ public:
     Turns Counted() const;
 
 private:
-    void Run(SDL_Window* window, void* context);
+    void Run(SDL_Window* window, void* context, const std::vector<Compositor::Way>& ways);
     /// False if it stopped before the picture was filled. Takes `driver` while it composes and while it swaps.
     bool Present(SDL_Window* window, Compositor& compositor, const Picture& picture,
                  std::unique_lock<std::mutex>& driver);

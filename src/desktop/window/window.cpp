@@ -82,10 +82,12 @@ Window::Window(const std::string& title, const std::string& icon, const std::opt
     SDL_SetWindowMinimumSize(window, kUsualSize.x / 4, kUsualSize.y / 4);
     SetIcon(window, icon);
     Measure();
-    _presenter = std::make_unique<Presenter>(window, _context.Showing(), _graphics->Shaders());
+    _graphics->Build();
+    _presenter = std::make_unique<Presenter>(window, _context.Showing(), _graphics->Shaders(), _graphics->Ways());
     // The presenting thread composes the picture before while the scene is drawn.
     _graphics->SetBetweenDraws([this] { _presenter->LetIn(); });
     WarmUp(*_graphics);
+    _quality = Screen::QualityLevel();
     SDL_ShowWindow(window);
 }
 
@@ -161,6 +163,18 @@ void Window::Render(const engine::Frame& frame) {
     Presenter::Picture picture{.bar = _bar, .window = _pixels};
     if (std::exchange(_verticalSync, Screen::VerticalSync()) != Screen::VerticalSync()) {
         picture.verticalSync = Screen::VerticalSync();
+    }
+    if (std::exchange(_quality, Screen::QualityLevel()) != Screen::QualityLevel()) {
+        // What the new quality draws with is built in this frame, by both contexts, and in none after it: the ways
+        // that only a match meets too, all at once. The warm-up draws into the layers, which the picture before must
+        // be done with.
+        Present();
+        WarmUp(*_graphics);
+        int step = 0;
+        while (WarmUpForPlay(*_graphics, step)) {
+            ++step;
+        }
+        picture.warm = _graphics->Ways();
     }
     // The renderer fills the work of all contexts in the order that it was flushed, and the composition before, as
     // it first samples the layers, waits for all that was flushed before it. So it is sent before this scene, which

@@ -77,6 +77,8 @@ private:
     glm::ivec2 _pixels{0};
     float _pixelsPerUnit = 1;
     std::optional<bool> _verticalSync;
+    /// The quality that what was built so far draws with.
+    int _quality = 0;
     /// The next of the ways of drawing that are warmed during the menu, or -1 once all are.
     int _warmUpStep = 0;
     FrameSplit* _split = nullptr;

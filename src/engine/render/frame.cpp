@@ -21,7 +21,7 @@ void Light(View& view) {
     const std::vector<Sun*> suns = Roster<Sun>::ActiveAndEnabled();
     view.sunDirection = suns.empty() ? Euler(kDefaultSunAngles) * kForward : suns.front()->GetObject().Forward();
     view.hasShadows = (suns.empty() || suns.front()->CastsShadows()) && view.sunDirection.y < -kLeastSunDescent &&
-                      Screen::QualityLevel() > Screen::kLowQuality;
+                      Screen::DrawsShadows();
 }
 
 View LookOnce(const Camera& camera, const std::vector<Drawable*>& drawables) {

@@ -29,6 +29,8 @@ public:
 
     static int QualityLevel();
     static void SetQualityLevel(int level);
+    /// Whether the quality in use draws shadows.
+    static bool DrawsShadows() { return QualityLevel() > kLowQuality; }
 
     /// Whether a frame waits for the display to refresh; on at first. See also `Time::TargetFrameRate`.
     static bool VerticalSync();
