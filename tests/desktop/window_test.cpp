@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "desktop/window/frame_pacer.h"
@@ -152,6 +153,48 @@ TEST_F(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
         }
     }
     EXPECT_LE(largest, 1) << "The largest difference of a channel, in levels";
+}
+
+// A scene drawn while the picture before is still to be shown goes into the other of two pictures, so that what is
+// composed and shown is never drawn into meanwhile. A game that waits for each picture to be shown before the next
+// frame, as a paced one does while it keeps up, needs only the one.
+TEST_F(WindowTest, DrawsTheSceneIntoASecondPictureOnlyWhileThePictureBeforeIsUnshown) {
+    Types().Add<DragPad>();
+    Load(kScene);
+    const auto composedFrom = [&](const std::function<void()>& frame) {
+        std::vector<uint32_t> pictures;
+        for (int count = 0; count < 6; ++count) {
+            RunFrames();
+            frame();
+            pictures.push_back(window.LastComposed());
+        }
+        window.Present();
+        return pictures;
+    };
+
+    const std::vector<uint32_t> waited = composedFrom([&] { window.Draw(); });
+    EXPECT_EQ(std::set(waited.begin(), waited.end()).size(), 1);
+    const std::vector<uint32_t> ahead = composedFrom([&] { window.Render(); });
+    for (std::size_t at = 1; at < ahead.size(); ++at) {
+        EXPECT_NE(ahead[at], ahead[at - 1]) << "Frame " << at << " drew into the picture still to be shown";
+    }
+    EXPECT_EQ(std::set(ahead.begin(), ahead.end()).size(), 2);
+
+    // Paced slowly enough that each picture is shown before the next frame is due.
+    const int rate = Time::TargetFrameRate();
+    Time::SetTargetFrameRate(10);
+    std::vector<uint32_t> paced;
+    window.Rendering().Subscribe(this, [&] { paced.push_back(window.LastComposed()); });
+    const auto frames = Time::FrameCount();
+    Application::On(Phase::Update).Subscribe(this, [&] {
+        if (Time::FrameCount() == frames + 5) {
+            std::raise(SIGTERM);
+        }
+    });
+    window.Run(App());
+    Time::SetTargetFrameRate(rate);
+    ASSERT_GE(paced.size(), 4);
+    EXPECT_EQ(std::set(paced.begin() + 1, paced.end()).size(), 1);
 }
 
 // A presenting thread that cannot show is told of once, where the game's thread waits for it, and then waits no more.

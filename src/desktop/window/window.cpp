@@ -28,6 +28,8 @@ constexpr float kUsualDpi = 96;
 constexpr int kPausedWaitMilliseconds = 100;
 /// The menu is up and usable well before the game has shown this many pictures.
 constexpr uint64_t kShownBeforeWarmingForPlay = 90;
+/// A second of frames that each waited for the picture before to be shown.
+constexpr int kDrawnAfterShownBeforeLettingGo = 60;
 
 int PortraitWidth(int height) {
     return engine::RoundToInt(static_cast<double>(height) * kUsualSize.x / kUsualSize.y);
@@ -162,11 +164,21 @@ void Window::Render(const engine::Frame& frame) {
     if (std::exchange(_verticalSync, Screen::VerticalSync()) != Screen::VerticalSync()) {
         picture.verticalSync = Screen::VerticalSync();
     }
+    // While the picture before is still to be filled, composed or shown, the scene is drawn into the other of two
+    // pictures; once it is shown, into the same one, and a game that waits for each picture to be shown never makes
+    // the second, or lets it go once it has waited so for a while.
+    const bool overlapping = _presenter->Shown() < _presenter->Handed();
+    _overlapped += overlapping ? 1 : 0;
+    _drawnAfterShown = overlapping ? 0 : _drawnAfterShown + 1;
+    if (_drawnAfterShown == kDrawnAfterShownBeforeLettingGo) {
+        _graphics->LetGoOfSpares();
+    }
     // The renderer fills the work of all contexts in the order that it was flushed, and the composition before, as
     // it first samples the layers, waits for all that was flushed before it. So it is sent before this scene, which
     // it would otherwise wait for, and the picture before would be shown only once this scene is filled.
     picture.composition = _graphics->DrawLayers(
-        frame, true, [&] { Present(); }, [&] { _presenter->WaitComposed(); });
+        frame, overlapping, [&] { Present(); }, [&] { _presenter->WaitComposed(); });
+    _lastComposed = picture.composition.picture;
     picture.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // The renderer's threads start to fill the layers, and the presenting thread waits for them.
     glFlush();
