@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "desktop/graphics/gl_object.h"
 #include "desktop/window/frame_pacer.h"
 #include "desktop/window/presenter.h"
 #include "engine/core/time.h"
@@ -161,9 +162,9 @@ TEST_F(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
 TEST_F(WindowTest, DrawsTheSceneIntoASecondPictureOnlyWhileThePictureBeforeIsUnshown) {
     Types().Add<DragPad>();
     Load(kScene);
-    const auto composedFrom = [&](const std::function<void()>& frame) {
+    const auto composedFrom = [&](const std::function<void()>& frame, int frames = 6) {
         std::vector<uint32_t> pictures;
-        for (int count = 0; count < 6; ++count) {
+        for (int count = 0; count < frames; ++count) {
             RunFrames();
             frame();
             pictures.push_back(window.LastComposed());
@@ -179,6 +180,12 @@ TEST_F(WindowTest, DrawsTheSceneIntoASecondPictureOnlyWhileThePictureBeforeIsUns
         EXPECT_NE(ahead[at], ahead[at - 1]) << "Frame " << at << " drew into the picture still to be shown";
     }
     EXPECT_EQ(std::set(ahead.begin(), ahead.end()).size(), 2);
+    // A second of frames that each waited lets the second picture go, and the next frame drawn ahead makes it anew.
+    const std::vector<uint32_t> settled = composedFrom([&] { window.Draw(); }, 61);
+    const uint32_t spare = ahead.back() == settled.back() ? ahead.rbegin()[1] : ahead.back();
+    EXPECT_FALSE(glIsTexture(spare));
+    const std::vector<uint32_t> again = composedFrom([&] { window.Render(); });
+    EXPECT_EQ(std::set(again.begin(), again.end()).size(), 2);
 
     // Paced slowly enough that each picture is shown before the next frame is due.
     const int rate = Time::TargetFrameRate();
