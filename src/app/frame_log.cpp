@@ -37,7 +37,7 @@ bool InPlay() {
 
 constexpr const char* kHeader =
     "frame\trendered_ms\tshown_ms\tplay\twork_ms\town_ms\tfaults\tpreempted\theap_kib\t"
-    "commits\tgoals\tshaders\tmeshes\tpictures\tbuffers\tlevels\tlevels_aside\n";
+    "commits\tgoals\tshaders\tmeshes\tpictures\tbuffers\tlevels\tlevels_aside\toverlapped\n";
 
 } // namespace
 
@@ -70,6 +70,7 @@ FrameLog::Counts FrameLog::Take() {
             .goals = _goals,
             .levels = engine::ModelPart::LevelsBuilt(),
             .levelsAside = engine::ModelPart::LevelsBuiltAside(),
+            .overlapped = _window.Overlapped(),
             .sent = _window.Drawing().Counted()};
 }
 
@@ -78,13 +79,13 @@ void FrameLog::OnRendering() {
     const auto& sent = now.sent.uploads;
     const auto& before = _last.sent.uploads;
     const std::string line = fmt::format(
-        "{}\t{:.2f}\t{:.2f}\t{:d}\t{:.2f}\t{:.2f}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", _frame++,
+        "{}\t{:.2f}\t{:.2f}\t{:d}\t{:.2f}\t{:.2f}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", _frame++,
         Milliseconds(now.rendered), Milliseconds(_window.LastShown()), InPlay(),
         now.processMilliseconds - _last.processMilliseconds, now.threadMilliseconds - _last.threadMilliseconds,
         now.faults - _last.faults, now.preempted - _last.preempted, (now.heap - _last.heap) / 1024,
         now.commits - _last.commits, now.goals - _last.goals, now.sent.programs - _last.sent.programs,
         sent.meshes - before.meshes, sent.textures - before.textures, sent.buffers - before.buffers,
-        now.levels - _last.levels, now.levelsAside - _last.levelsAside);
+        now.levels - _last.levels, now.levelsAside - _last.levelsAside, now.overlapped - _last.overlapped);
     (void)write(_file, line.data(), line.size());
     // What the counting and the writing took is left out of the next frame's.
     _last = Take();

@@ -17,7 +17,8 @@ namespace quendrix::app {
 /// Writes a line for each frame that the window draws: when it was handed over and when the picture before was
 /// shown (in milliseconds of the system's monotonic clock), what all threads and the game's own thread spent, and what
 /// happened in it (commits of the save, goals, shaders built, meshes, pictures and buffers sent, levels of detail
-/// built and taken from the builder, pages touched, the heap's growth, times the game's thread was preempted), so that
+/// built and taken from the builder, pages touched, the heap's growth, times the game's thread was preempted, whether
+/// its scene was drawn while the picture before was still to be shown), so that
 /// the slowest frames of a session in a window can be told apart. `tools/slowest-frames` reads it. Each line is written
 /// as its frame ends, so a killed game keeps all but the last.
 class FrameLog final : public engine::Tracked {
@@ -40,6 +41,7 @@ private:
         int64_t goals = 0;
         int64_t levels = 0;
         int64_t levelsAside = 0;
+        int64_t overlapped = 0;
         desktop::Graphics::Sent sent;
     };
 

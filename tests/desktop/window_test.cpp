@@ -3,8 +3,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <thread>
 
+#include "desktop/graphics/gl_object.h"
 #include "desktop/graphics/graphics.h"
 #include "desktop/window/frame_pacer.h"
 #include "desktop/window/presenter.h"
@@ -202,6 +204,55 @@ TEST_F(LowQualityWindowTest, BuildsWhatANewQualityDrawsWithInTheFrameThatSetsItA
     EXPECT_EQ(window.Drawing().Counted().programs, built) << "Programs built once the scene was drawn again";
     // A picture composed in the way of the quality before would show hard edges where the capture smooths them.
     EXPECT_LE(LargestDifferenceFromCapture(window), 1) << "The largest difference of a channel, in levels";
+}
+
+// A scene drawn while the picture before is still to be shown goes into the other of two pictures, so that what is
+// composed and shown is never drawn into meanwhile. A game that waits for each picture to be shown before the next
+// frame, as a paced one does while it keeps up, needs only the one.
+TEST_F(WindowTest, DrawsTheSceneIntoASecondPictureOnlyWhileThePictureBeforeIsUnshown) {
+    Types().Add<DragPad>();
+    Load(kScene);
+    const auto composedFrom = [&](const std::function<void()>& frame, int frames = 6) {
+        std::vector<uint32_t> pictures;
+        for (int count = 0; count < frames; ++count) {
+            RunFrames();
+            frame();
+            pictures.push_back(window.LastComposed());
+        }
+        window.Present();
+        return pictures;
+    };
+
+    const std::vector<uint32_t> waited = composedFrom([&] { window.Draw(); });
+    EXPECT_EQ(std::set(waited.begin(), waited.end()).size(), 1);
+    const std::vector<uint32_t> ahead = composedFrom([&] { window.Render(); });
+    for (std::size_t at = 1; at < ahead.size(); ++at) {
+        EXPECT_NE(ahead[at], ahead[at - 1]) << "Frame " << at << " drew into the picture still to be shown";
+    }
+    EXPECT_EQ(std::set(ahead.begin(), ahead.end()).size(), 2);
+    // A second of frames that each waited lets the second picture go, and the next frame drawn ahead makes it anew.
+    const std::vector<uint32_t> settled = composedFrom([&] { window.Draw(); }, 61);
+    const uint32_t spare = ahead.back() == settled.back() ? ahead.rbegin()[1] : ahead.back();
+    EXPECT_FALSE(glIsTexture(spare));
+    const std::vector<uint32_t> again = composedFrom([&] { window.Render(); });
+    EXPECT_EQ(std::set(again.begin(), again.end()).size(), 2);
+
+    // Paced, a frame waits for its picture to be shown, also one that ended after the next was due, as each does
+    // here.
+    const int rate = Time::TargetFrameRate();
+    Time::SetTargetFrameRate(100'000);
+    std::vector<uint32_t> paced;
+    window.Rendering().Subscribe(this, [&] { paced.push_back(window.LastComposed()); });
+    const auto frames = Time::FrameCount();
+    Application::On(Phase::Update).Subscribe(this, [&] {
+        if (Time::FrameCount() == frames + 8) {
+            std::raise(SIGTERM);
+        }
+    });
+    window.Run(App());
+    Time::SetTargetFrameRate(rate);
+    ASSERT_GE(paced.size(), 7);
+    EXPECT_EQ(std::set(paced.begin() + 1, paced.end()).size(), 1);
 }
 
 // A presenting thread that cannot show is told of once, where the game's thread waits for it, and then waits no more.

@@ -113,6 +113,12 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
         .picture = scene.texture, .smoothed = scene.smoothed, .overlay = overlay.Texture(), .size = main.eye.Pixels()};
 }
 
+void Graphics::LetGoOfSpares() {
+    for (const auto& [camera, target] : _targets) {
+        target->LetGoOfSpare();
+    }
+}
+
 engine::Picture Graphics::Capture(const engine::Frame& frame) {
     const Composition composition = DrawLayers(frame, false, [] {});
     const ColorTarget target({Screen::Width(), Screen::Height()});

@@ -28,6 +28,9 @@ public:
     /// it is handed to be filled. What this gives stays valid until the next call.
     Composition DrawLayers(const engine::Frame& frame, bool alternating, const std::function<void()>& beforeOverlay,
                            const std::function<void()>& beforeFlush = {});
+    /// Lets go of the second picture that each scene alternates with. No composition may still read one: each picture
+    /// handed over must have been shown.
+    void LetGoOfSpares();
     /// Draws into a picture of the screen's size instead, put together as a window's would be.
     engine::Picture Capture(const engine::Frame& frame);
     /// Draws the scene of the frame's last view, and its canvases in the world, into a picture of its own, which the

@@ -44,6 +44,8 @@ public:
     /// From now on the colour is drawn into the other of two textures, made when first needed, so that the one drawn
     /// last can still be read meanwhile. The depth is shared.
     void Flip();
+    /// Lets go of the texture that is not drawn into now, which `Flip` makes again when needed.
+    void LetGoOfSpare() { _colors.at(1 - _drawn).reset(); }
 
 private:
     struct Samples {

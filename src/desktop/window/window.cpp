@@ -28,6 +28,8 @@ constexpr float kUsualDpi = 96;
 constexpr int kPausedWaitMilliseconds = 100;
 /// The menu is up and usable well before the game has shown this many pictures.
 constexpr uint64_t kShownBeforeWarmingForPlay = 90;
+/// A second of frames that each waited for the picture before to be shown.
+constexpr int kDrawnAfterShownBeforeLettingGo = 60;
 
 int PortraitWidth(int height) {
     return engine::RoundToInt(static_cast<double>(height) * kUsualSize.x / kUsualSize.y);
@@ -108,11 +110,13 @@ void Window::Run(Application& application) {
         application.RunFrame();
         // The picture before this one was filled and shown meanwhile, and what this one shows was collected.
         engine::Guarded([&] { Render(engine::Frame::Collect()); });
-        // A frame that is not due at once shows its picture before the wait. One that is due at once leaves it to the
-        // presenting thread and runs the next frame's game while the picture is filled and shown.
+        // A paced frame shows its picture before the next frame starts, even one that ended late: a scene drawn ahead
+        // would hold a second scene picture, and the renderer the work of two scenes at once. Unpaced, the next
+        // frame's game runs while the picture is filled and shown.
         const auto now = std::chrono::steady_clock::now();
-        const auto due = pacer.NextFrameDue(now, engine::Time::TargetFrameRate());
-        if (due > now) {
+        const int rate = engine::Time::TargetFrameRate();
+        const auto due = pacer.NextFrameDue(now, rate);
+        if (rate > 0) {
             engine::Guarded([&] { Present(); });
             std::this_thread::sleep_until(due);
         }
@@ -176,11 +180,21 @@ void Window::Render(const engine::Frame& frame) {
         }
         picture.warm = _graphics->Ways();
     }
+    // While the picture before is still to be filled, composed or shown, the scene is drawn into the other of two
+    // pictures; once it is shown, into the same one, and a game that waits for each picture to be shown never makes
+    // the second, or lets it go once it has waited so for a while.
+    const bool overlapping = _presenter->Shown() < _presenter->Handed();
+    _overlapped += overlapping ? 1 : 0;
+    _drawnAfterShown = overlapping ? 0 : _drawnAfterShown + 1;
+    if (_drawnAfterShown == kDrawnAfterShownBeforeLettingGo) {
+        _graphics->LetGoOfSpares();
+    }
     // The renderer fills the work of all contexts in the order that it was flushed, and the composition before, as
     // it first samples the layers, waits for all that was flushed before it. So it is sent before this scene, which
     // it would otherwise wait for, and the picture before would be shown only once this scene is filled.
     picture.composition = _graphics->DrawLayers(
-        frame, true, [&] { Present(); }, [&] { _presenter->WaitComposed(); });
+        frame, overlapping, [&] { Present(); }, [&] { _presenter->WaitComposed(); });
+    _lastComposed = picture.composition.picture;
     picture.filled = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // The renderer's threads start to fill the layers, and the presenting thread waits for them.
     glFlush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ public:
     void Present();
     /// When the last picture shown was, or the epoch of the clock if none was.
     std::chrono::steady_clock::time_point LastShown() const;
+    /// The scenes drawn so far while a picture handed over before was not yet shown.
+    int64_t Overlapped() const { return _overlapped; }
+    /// The texture that the last picture handed over was composed from (its scene, if drawn apart from the interface).
+    uint32_t LastComposed() const { return _lastComposed; }
     /// The picture that `Draw` would show, drawn offscreen.
     engine::Picture Capture();
     /// While `split` is not null, the stages of each drawn frame are measured into it, at some cost to the frame.
@@ -72,6 +77,10 @@ private:
     std::unique_ptr<Presenter> _presenter;
     /// The pictures shown so far that `Presented` was raised for.
     uint64_t _reaped = 0;
+    int64_t _overlapped = 0;
+    /// The scenes drawn in a row while no picture handed over was unshown.
+    int _drawnAfterShown = 0;
+    uint32_t _lastComposed = 0;
     /// The width of each bar, and the size of the whole window, in pixels.
     int _bar = 0;
     glm::ivec2 _pixels{0};
