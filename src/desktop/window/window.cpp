@@ -110,13 +110,11 @@ void Window::Run(Application& application) {
         application.RunFrame();
         // The picture before this one was filled and shown meanwhile, and what this one shows was collected.
         engine::Guarded([&] { Render(engine::Frame::Collect()); });
-        // A paced frame shows its picture before the next frame starts, even one that ended late: a scene drawn ahead
-        // would hold a second scene picture, and the renderer the work of two scenes at once. Unpaced, the next
-        // frame's game runs while the picture is filled and shown.
+        // A frame that is not due at once shows its picture before the wait. One that is due at once leaves it to the
+        // presenting thread and runs the next frame's game while the picture is filled and shown.
         const auto now = std::chrono::steady_clock::now();
-        const int rate = engine::Time::TargetFrameRate();
-        const auto due = pacer.NextFrameDue(now, rate);
-        if (rate > 0) {
+        const auto due = pacer.NextFrameDue(now, engine::Time::TargetFrameRate());
+        if (due > now) {
             engine::Guarded([&] { Present(); });
             std::this_thread::sleep_until(due);
         }
