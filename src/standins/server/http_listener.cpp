@@ -34,7 +34,7 @@ constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 constexpr std::string_view kTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
-/// The server's library, as it is loaded, starts OpenSSL with the texts of all its errors: some 0.7 MiB resident, read
+/// The server's library, as it is loaded, starts OpenSSL with the texts of all its errors: some 0.6 MiB resident, read
 /// by nothing here. This runs before any library's own start and marks those of libcrypto as loaded without loading
 /// them; libssl's, which TLS reports read, are still loaded. Only the texts are left out: an error still has its code,
 /// and "openssl errstr CODE" tells it. Nothing else is started here, so the configuration and every check of a
