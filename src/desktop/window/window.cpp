@@ -116,8 +116,9 @@ void Window::Run(Application& application) {
         application.RunFrame();
         // The picture before this one was filled and shown meanwhile, and what this one shows was collected.
         engine::Guarded([&] { Render(engine::Frame::Collect()); });
-        // A frame that is not due at once shows its picture before the wait. One that is due at once leaves it to the
-        // presenting thread and runs the next frame's game while the picture is filled and shown.
+        // A window that shows `Here` has shown the picture already. In one that shows `Ahead`, a frame that is not
+        // due at once shows its picture before the wait, and one that is due at once leaves it to the presenting
+        // thread and runs the next frame's game while the picture is filled and shown.
         const auto now = std::chrono::steady_clock::now();
         const auto due = pacer.NextFrameDue(now, engine::Time::TargetFrameRate());
         if (due > now) {
