@@ -100,7 +100,6 @@ Window::Window(const std::string& title, const std::string& icon, const std::opt
 
 Window::~Window() {
     _graphics->SetBetweenDraws({});
-
     // The presenting thread may still read the pictures that the drawing holds.
     _presenter.reset();
 }

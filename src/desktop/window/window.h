@@ -30,8 +30,9 @@ public:
     /// How each picture is shown. The rule: a window whose game paces itself, as the game's own does, shows `Here`,
     /// whether or not the machine keeps to the rate; only one that draws as fast as it can, as the bench's does,
     /// shows `Ahead`. A machine too slow for the rate shows each frame as soon as it is drawn, and the game's tuning
-    /// lowers its quality or its rate. Drawing ahead gave such a machine no more frames: on four of this machine's
-    /// cores a match showed 57 to 59 frames a second either way, on two 47 and 48, with fewer late frames here.
+    /// lowers its quality or its rate. Drawing ahead gave such a machine no more frames: measured on four cores, a
+    /// match showed 57 to 59 frames a second either way; on two, 47 and 35 drawn ahead and 48 and 44 here, with
+    /// fewer late frames here.
     enum class Showing {
         /// Drawn straight into the window and swapped on this thread, by the one context that draws, with the
         /// interface laid over the scene there: a game paced to its frame rate. Nothing is drawn ahead, and `Render`
