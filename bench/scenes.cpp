@@ -360,7 +360,8 @@ protected:
         match::MatchController::GoalScored().Subscribe(this, [this] { ++_goals; });
         characters::CharacterBehaviour::CharacterCollided().Subscribe(this, [this] { ++_collisions; });
         if (_drawn) {
-            _window = std::make_unique<desktop::Window>("Quendrix", "app/icon", kWindowSize);
+            _window =
+                std::make_unique<desktop::Window>("Quendrix", "app/icon", kWindowSize, desktop::Window::Showing::Ahead);
             engine::Screen::SetVerticalSync(false);
         }
     }

@@ -6,6 +6,8 @@
 #include <set>
 #include <thread>
 
+#include <SDL.h>
+
 #include "desktop/graphics/gl_object.h"
 #include "desktop/graphics/graphics.h"
 #include "desktop/window/frame_pacer.h"
@@ -70,7 +72,7 @@ int LargestDifferenceFromCapture(Window& window) {
     return largest;
 }
 
-class WindowTest : public support::EngineTest {
+class WindowTest : public support::EngineTest, public testing::WithParamInterface<Window::Showing> {
 protected:
     static void OnWindow(const std::string& commands) { VirtualDisplay::Do("search --name '^Test$' " + commands); }
 
@@ -86,10 +88,13 @@ protected:
     }
 
     VirtualDisplay display{{1280, 1024}};
-    Window window{"Test", "app/icon", glm::ivec2(540, 960)};
+    Window window{"Test", "app/icon", glm::ivec2(540, 960), GetParam()};
 };
 
-TEST_F(WindowTest, AMouseDragLandsOnTheRightElementAtAnySize) {
+INSTANTIATE_TEST_SUITE_P(Showing, WindowTest, testing::Values(Window::Showing::Here, Window::Showing::Ahead),
+                         [](const auto& info) { return info.param == Window::Showing::Here ? "Here" : "Ahead"; });
+
+TEST_P(WindowTest, AMouseDragLandsOnTheRightElementAtAnySize) {
     Types().Add<DragPad>();
     Object& scene = Load(kScene);
     auto& corner = *scene.Find("$Corner")->GetComponent<DragPad>();
@@ -115,7 +120,7 @@ TEST_F(WindowTest, AMouseDragLandsOnTheRightElementAtAnySize) {
     EXPECT_EQ(beside.dragged, Vec2(30, -80));
 }
 
-TEST_F(WindowTest, KeysFocusAndSignalsReachTheApplication) {
+TEST_P(WindowTest, KeysFocusAndSignalsReachTheApplication) {
     OnWindow("windowfocus --sync %1");
     VirtualDisplay::Do("key Escape");
     EXPECT_TRUE(Await([] { return Input::WasKeyPressed(Key::Back); }));
@@ -135,9 +140,9 @@ TEST_F(WindowTest, KeysFocusAndSignalsReachTheApplication) {
     EXPECT_EQ(Time::FrameCount(), frames + 3);
 }
 
-// The window composes its pictures on a thread of its own, from layers drawn ahead on the game's thread. What it
-// shows is what an offscreen capture draws, and each picture is told as shown once, in order, after it was.
-TEST_F(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
+// Whether the window composes its pictures on the game's thread or on a thread of its own, from layers drawn ahead,
+// what it shows is what an offscreen capture draws, and each picture is told as shown once, in order, after it was.
+TEST_P(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
     Types().Add<DragPad>();
     Load(kScene);
     std::vector<std::chrono::steady_clock::time_point> rendered;
@@ -162,7 +167,7 @@ TEST_F(WindowTest, ShowsWhatACaptureDrawsAndTellsEachPictureOnceShown) {
 }
 
 // A window opened at the lowest quality, which smooths nothing and draws no shadows.
-class LowQualityWindowTest : public support::EngineTest {
+class LowQualityWindowTest : public support::EngineTest, public testing::WithParamInterface<Window::Showing> {
 protected:
     static bool SetLowQuality() {
         Screen::SetQualityLevel(Screen::kLowQuality);
@@ -171,14 +176,16 @@ protected:
 
     bool _low = SetLowQuality();
     VirtualDisplay display{{1280, 1024}};
-    Window window{"Test", "app/icon", glm::ivec2(540, 960)};
+    Window window{"Test", "app/icon", glm::ivec2(540, 960), GetParam()};
 };
 
-TEST_F(LowQualityWindowTest, BuildsWhatANewQualityDrawsWithInTheFrameThatSetsItAndNoneAfterIt) {
+INSTANTIATE_TEST_SUITE_P(Showing, LowQualityWindowTest, testing::Values(Window::Showing::Here, Window::Showing::Ahead),
+                         [](const auto& info) { return info.param == Window::Showing::Here ? "Here" : "Ahead"; });
+
+TEST_P(LowQualityWindowTest, BuildsWhatANewQualityDrawsWithInTheFrameThatSetsItAndNoneAfterIt) {
     Types().Add<DragPad>();
     Object& camera = *Load(kScene).Find("Camera");
     const Programs& programs = window.Drawing().Shaders();
-    const Compositor::Way smoothedScene{.smoothed = true, .overlaid = true};
     const auto draw = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             RunFrames();
@@ -187,14 +194,18 @@ TEST_F(LowQualityWindowTest, BuildsWhatANewQualityDrawsWithInTheFrameThatSetsItA
         window.Present();
     };
     draw(3);
-    EXPECT_FALSE(Compositor::Built(programs, smoothedScene));
+    if (GetParam() == Window::Showing::Ahead) {
+        EXPECT_FALSE(Compositor::Built(programs, {.smoothed = true, .overlaid = true}));
+    }
     EXPECT_FALSE(programs.Has("shadow"));
 
     // Set in a menu drawn whole, as a settings screen is, which composes no scene.
     camera.SetActive(false);
     Screen::SetQualityLevel(Screen::kMediumQuality);
     draw(1);
-    EXPECT_TRUE(Compositor::Built(programs, smoothedScene));
+    for (const Compositor::Way& way : window.Drawing().Ways()) {
+        EXPECT_TRUE(Compositor::Built(programs, way)) << way.smoothed << way.overlaid;
+    }
     EXPECT_TRUE(programs.Has("shadow"));
     draw(2);
     const int64_t built = window.Drawing().Counted().programs;
@@ -209,7 +220,13 @@ TEST_F(LowQualityWindowTest, BuildsWhatANewQualityDrawsWithInTheFrameThatSetsItA
 // A scene drawn while the picture before is still to be shown goes into the other of two pictures, so that what is
 // composed and shown is never drawn into meanwhile. A game that waits for each picture to be shown before the next
 // frame, as a paced one does while it keeps up, needs only the one.
-TEST_F(WindowTest, DrawsTheSceneIntoASecondPictureOnlyWhileThePictureBeforeIsUnshown) {
+class AheadWindowTest : public support::EngineTest {
+protected:
+    VirtualDisplay display{{1280, 1024}};
+    Window window{"Test", "app/icon", glm::ivec2(540, 960), Window::Showing::Ahead};
+};
+
+TEST_F(AheadWindowTest, DrawsTheSceneIntoASecondPictureOnlyWhileThePictureBeforeIsUnshown) {
     Types().Add<DragPad>();
     Load(kScene);
     const auto composedFrom = [&](const std::function<void()>& frame, int frames = 6) {
@@ -252,6 +269,35 @@ TEST_F(WindowTest, DrawsTheSceneIntoASecondPictureOnlyWhileThePictureBeforeIsUns
     Time::SetTargetFrameRate(rate);
     ASSERT_GE(paced.size(), 4);
     EXPECT_EQ(std::set(paced.begin() + 1, paced.end()).size(), 1);
+}
+
+// A paced window draws into the window itself, with the one context current on this thread, and has shown each
+// picture by the time `Render` returns: nothing is drawn ahead, so the scene needs no second picture.
+class HereWindowTest : public support::EngineTest {
+protected:
+    VirtualDisplay display{{1280, 1024}};
+    Window window{"Test", "app/icon", glm::ivec2(540, 960)};
+};
+
+TEST_F(HereWindowTest, ShowsEachPictureBeforeRenderReturnsWithOneContextAndOneScenePicture) {
+    Types().Add<DragPad>();
+    Load(kScene);
+    ASSERT_NE(SDL_GL_GetCurrentWindow(), nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), "Test") << "The context current here shows the window";
+    std::size_t presented = 0;
+    window.Presented().Subscribe(this, [&] { ++presented; });
+    std::set<uint32_t> composedFrom;
+    for (std::size_t frame = 1; frame <= 6; ++frame) {
+        RunFrames();
+        const auto before = std::chrono::steady_clock::now();
+        window.Render();
+        EXPECT_EQ(presented, frame) << "Shown and told before Render returned";
+        EXPECT_GE(window.LastShown(), before);
+        composedFrom.insert(window.LastComposed());
+    }
+    EXPECT_EQ(window.Overlapped(), 0);
+    EXPECT_EQ(composedFrom.size(), 1);
+    EXPECT_LE(LargestDifferenceFromCapture(window), 1) << "The largest difference of a channel, in levels";
 }
 
 // A presenting thread that cannot show is told of once, where the game's thread waits for it, and then waits no more.

@@ -55,16 +55,18 @@ private:
 
 } // namespace
 
-Graphics::Graphics() {
+Graphics::Graphics(bool composes) : _composes(composes) {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _inSoftware = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
     Attach(this);
 }
 
-void Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
+GLuint Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
     Prepare(frame);
+    GLuint scene = 0;
     for (const engine::View& view : frame.views) {
-        DrawView(view, frame, surface, Screen::QualityLevel());
+        const GLuint drawn = DrawView(view, frame, surface, Screen::QualityLevel());
+        scene = view.target == nullptr ? drawn : scene;
     }
     surface.Bind();
     if (frame.views.empty() || frame.views.back().target != nullptr) {
@@ -73,6 +75,7 @@ void Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
     }
     DrawInterface(frame, surface);
     _retired.clear();
+    return scene;
 }
 
 Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
@@ -133,6 +136,9 @@ void Graphics::DrawSceneAside(const engine::Frame& frame) {
 }
 
 std::vector<Compositor::Way> Graphics::Ways() const {
+    if (!_composes) {
+        return {{.smoothed = Smooths(Screen::QualityLevel()), .overlaid = false}};
+    }
     return {{.smoothed = false, .overlaid = false}, {.smoothed = Smooths(Screen::QualityLevel()), .overlaid = true}};
 }
 
@@ -170,7 +176,7 @@ void Graphics::Prepare(const engine::Frame& frame) {
     Mark("portraits", true);
 }
 
-void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality) {
+GLuint Graphics::DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality) {
     const Drawn drawn = DrawScene(view, frame, quality, false);
     if (view.target == nullptr) {
         screen.Bind();
@@ -183,6 +189,7 @@ void Graphics::DrawView(const engine::View& view, const engine::Frame& frame, co
          : drawn.smoothed       ? "smoothing"
                                 : "copy to the screen",
          true);
+    return drawn.texture;
 }
 
 Graphics::Drawn Graphics::DrawScene(const engine::View& view, const engine::Frame& frame, int quality,

@@ -14,11 +14,15 @@ namespace quendrix::desktop {
 /// Draws frames with the OpenGL ES context that is current, which must outlive it.
 class Graphics final : public engine::ComputeDevice {
 public:
-    Graphics();
+    /// One that does not `compose` draws its frames straight onto the screen with `Draw`, and builds no program for
+    /// composing layers: `Ways` are then the ways in which a scene is finished onto the screen. `DrawLayers` and
+    /// `Capture` still work, and build what they need when first called.
+    explicit Graphics(bool composes = true);
     ~Graphics() { Attach(nullptr); }
 
-    /// `surface` stands for the screen.
-    void Draw(const engine::Frame& frame, const Surface& surface);
+    /// `surface` stands for the screen. Gives the picture that the scene on the screen was drawn into, or 0 if none
+    /// was.
+    GLuint Draw(const engine::Frame& frame, const Surface& surface);
     /// Draws the frame as layers for a `Compositor`, which may put them together in another context that shares this
     /// one's objects, once they are filled. A frame of one view on the screen, drawn last, gives its scene and the
     /// interface apart; any other is drawn whole. The interface, or the whole picture, is drawn into a picture of this
@@ -48,8 +52,10 @@ public:
     Sent Counted() const { return {static_cast<int64_t>(_programs.Built()), _resources.Counted()}; }
 
     /// The ways in which the frames drawn at the quality in use are composed: a picture drawn whole is copied, and
-    /// the screen's scene, smoothed or not as the quality has it, has the interface laid over it.
+    /// the screen's scene, smoothed or not as the quality has it, has the interface laid over it. For one that does
+    /// not compose, the one way in which the screen's scene is finished onto it.
     std::vector<Compositor::Way> Ways() const;
+    bool Composes() const { return _composes; }
     /// Builds the programs that the quality in use draws with and that a scrap drawn at it would not build: those of
     /// `Ways`, which another context may compose with, and the copy of portraits, which have a quality of their own.
     /// The others are built only if the quality changes.
@@ -73,7 +79,8 @@ private:
 
     /// Lets go of the targets of cameras that the frame does not draw, and draws the portraits it needs.
     void Prepare(const engine::Frame& frame);
-    void DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality);
+    /// Gives the picture that the view's scene was drawn into.
+    GLuint DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality);
     Drawn DrawScene(const engine::View& view, const engine::Frame& frame, int quality, bool alternating);
     void DrawInterface(const engine::Frame& frame, const Surface& surface);
     void Finish(GLuint drawn, const engine::View& view, bool smoothed);
@@ -85,6 +92,7 @@ private:
     void Mark(std::string_view stage, bool waits);
     void Count(std::string_view stage, const engine::DrawList& list);
 
+    bool _composes = true;
     bool _inSoftware = false;
     Programs _programs;
     Resources _resources;

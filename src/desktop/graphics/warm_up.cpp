@@ -62,8 +62,14 @@ void WarmUp(Graphics& graphics) {
         view.Add({&triangle, &material});
     }
     const Frame frame{.views = {view}, .lists = {EveryKindOfBatch(sprite, glyphs, drawn)}};
-    // Drawn in layers, as a window draws, and whole, as a frame of other views is.
-    graphics.DrawLayers(frame, false, [] {});
+    // Drawn in layers, as a window that composes draws, or straight onto the screen, into the pictures of the current
+    // context's window, whose kind the driver's code depends on, as one that does not draws; and whole, as a frame of
+    // other views is.
+    if (graphics.Composes()) {
+        graphics.DrawLayers(frame, false, [] {});
+    } else {
+        graphics.Draw(frame, surface);
+    }
     const ColorTarget whole(surface.size);
     graphics.Draw(frame, whole.Whole());
     // Play draws with no other shader, so the compiler's own tables, some megabytes, can go. A shader built later would

@@ -63,13 +63,13 @@ GlContext::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlContext::GlContext(const char* title, const glm::ivec2& size)
+GlContext::GlContext(const char* title, const glm::ivec2& size, bool showing)
     : _video(false),
       _window(nullptr, SDL_DestroyWindow),
       _scrap(nullptr, SDL_DestroyWindow),
       _showing(nullptr, SDL_GL_DeleteContext),
       _context(nullptr, SDL_GL_DeleteContext) {
-    Open(title, size, true);
+    Open(title, size, showing);
 }
 
 GlContext::GlContext()

@@ -12,16 +12,17 @@ namespace quendrix::desktop {
 /// at a time. The constructors throw, with a message fit for the player, when there is no display or no such context.
 class GlContext {
 public:
-    /// A window on the desktop, hidden at first. The size is in the desktop's own units. The context to draw with is
-    /// current on a hidden window of its own, and a second context, sharing its objects, shows pictures in this one.
-    GlContext(const char* title, const glm::ivec2& size);
+    /// A window on the desktop, hidden at first. The size is in the desktop's own units. With `showing`, the context
+    /// to draw with is current on a hidden window of its own, and a second context, sharing its objects, shows
+    /// pictures in this one; without, the one context is current on this window and shows what it draws.
+    GlContext(const char* title, const glm::ivec2& size, bool showing);
     /// One that is never shown, and needs no display, with no second context.
     GlContext();
 
     SDL_Window* Window() const { return _window.get(); }
     /// The context to draw with.
     void* Drawing() const { return _context.get(); }
-    /// The context that shows pictures in the window, current on no thread at first.
+    /// The context that shows pictures in the window, current on no thread at first, or null if there is none.
     void* Showing() const { return _showing.get(); }
 
 private:

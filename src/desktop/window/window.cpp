@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "desktop/graphics/frame_split.h"
 #include "desktop/graphics/graphics.h"
@@ -75,8 +76,10 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
 
 } // namespace
 
-Window::Window(const std::string& title, const std::string& icon, const std::optional<glm::ivec2>& size)
-    : _context(title.c_str(), size.value_or(kUsualSize)), _graphics(std::make_unique<Graphics>()) {
+Window::Window(const std::string& title, const std::string& icon, const std::optional<glm::ivec2>& size,
+               Showing showing)
+    : _context(title.c_str(), size.value_or(kUsualSize), showing == Showing::Ahead),
+      _graphics(std::make_unique<Graphics>(showing == Showing::Ahead)) {
     SDL_Window* window = _context.Window();
     if (!size) {
         FitDesktop(window);
@@ -85,9 +88,11 @@ Window::Window(const std::string& title, const std::string& icon, const std::opt
     SetIcon(window, icon);
     Measure();
     _graphics->Build();
-    _presenter = std::make_unique<Presenter>(window, _context.Showing(), _graphics->Shaders(), _graphics->Ways());
-    // The presenting thread composes the picture before while the scene is drawn.
-    _graphics->SetBetweenDraws([this] { _presenter->LetIn(); });
+    if (showing == Showing::Ahead) {
+        _presenter = std::make_unique<Presenter>(window, _context.Showing(), _graphics->Shaders(), _graphics->Ways());
+        // The presenting thread composes the picture before while the scene is drawn.
+        _graphics->SetBetweenDraws([this] { _presenter->LetIn(); });
+    }
     WarmUp(*_graphics);
     _quality = Screen::QualityLevel();
     SDL_ShowWindow(window);
@@ -110,8 +115,9 @@ void Window::Run(Application& application) {
         application.RunFrame();
         // The picture before this one was filled and shown meanwhile, and what this one shows was collected.
         engine::Guarded([&] { Render(engine::Frame::Collect()); });
-        // A frame that is not due at once shows its picture before the wait. One that is due at once leaves it to the
-        // presenting thread and runs the next frame's game while the picture is filled and shown.
+        // A window that shows `Here` has shown the picture already. In one that shows `Ahead`, a frame that is not
+        // due at once shows its picture before the wait, and one that is due at once leaves it to the presenting
+        // thread and runs the next frame's game while the picture is filled and shown.
         const auto now = std::chrono::steady_clock::now();
         const auto due = pacer.NextFrameDue(now, engine::Time::TargetFrameRate());
         if (due > now) {
@@ -151,6 +157,10 @@ void Window::Render() {
 }
 
 void Window::Render(const engine::Frame& frame) {
+    if (!_presenter) {
+        RenderHere(frame);
+        return;
+    }
     // The presenting thread may have asked for the driver while the game ran.
     _presenter->LetIn();
     Reap();
@@ -205,13 +215,58 @@ void Window::Render(const engine::Frame& frame) {
     }
 }
 
+void Window::RenderHere(const engine::Frame& frame) {
+    if (_warmUpStep >= 0 && _shown >= kShownBeforeWarmingForPlay) {
+        _warmUpStep = WarmUpForPlay(*_graphics, _warmUpStep) ? _warmUpStep + 1 : -1;
+    }
+    if (std::exchange(_verticalSync, Screen::VerticalSync()) != Screen::VerticalSync()) {
+        SDL_GL_SetSwapInterval(Screen::VerticalSync() ? 1 : 0);
+    }
+    if (std::exchange(_quality, Screen::QualityLevel()) != Screen::QualityLevel()) {
+        // What the new quality draws with is built in this frame and in none after it.
+        WarmUp(*_graphics);
+        int step = 0;
+        while (WarmUpForPlay(*_graphics, step)) {
+            ++step;
+        }
+    }
+    // The scene is finished straight onto the screen and the interface drawn over it there: no picture of the
+    // interface, no second scene, and nothing composed.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (_bar > 0) {
+        glViewport(0, 0, _pixels.x, _pixels.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    _lastComposed = _graphics->Draw(frame, {0, {_bar, 0}, {_pixels.x - 2 * _bar, _pixels.y}});
+    _rendering.Raise();
+    SDL_GL_SwapWindow(_context.Window());
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        throw std::runtime_error(
+            fmt::format("The window could not show a picture: error {:#x} of the graphics library.", error));
+    }
+    ++_shown;
+    _lastShown = std::chrono::steady_clock::now();
+    Reap();
+    if (_split != nullptr) {
+        _split->Mark("composition and swap");
+        _split->End();
+    }
+}
+
 void Window::Present() {
-    _presenter->WaitShown(_presenter->Handed());
+    if (_presenter) {
+        _presenter->WaitShown(_presenter->Handed());
+    }
     Reap();
 }
 
 std::chrono::steady_clock::time_point Window::LastShown() const {
-    return _presenter->LastShown();
+    return _presenter ? _presenter->LastShown() : _lastShown;
+}
+
+uint64_t Window::Shown() const {
+    return _presenter ? _presenter->Shown() : _shown;
 }
 
 engine::Picture Window::Capture() {
@@ -220,7 +275,7 @@ engine::Picture Window::Capture() {
 }
 
 void Window::Reap() {
-    for (const uint64_t shown = _presenter->Shown(); _reaped < shown; ++_reaped) {
+    for (const uint64_t shown = Shown(); _reaped < shown; ++_reaped) {
         _presented.Raise();
     }
 }
