@@ -35,9 +35,6 @@ if(MOLD)
     endif()
 endif()
 
-# Seen by the libraries loaded with the game only if exported: src/engine/net/curl_network.cpp.
-add_link_options(-Wl,--export-dynamic-symbol=_gnutls_global_init_skip)
-
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/cached-compile ${PROJECT_SOURCE_DIR})

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "desktop/graphics/gl_object.h"
 #include "desktop/graphics/graphics.h"
@@ -53,7 +54,9 @@ children:
 
 /// The largest difference of a channel, in levels, between what the window shows and what it captures.
 int LargestDifferenceFromCapture(Window& window) {
-    const std::string shot = (std::filesystem::path(testing::TempDir()) / "window.png").string();
+    // Tests run side by side, each in a process of its own.
+    const std::string shot =
+        (std::filesystem::path(testing::TempDir()) / fmt::format("window-{}.png", getpid())).string();
     EXPECT_EQ(std::system(fmt::format("xwd -silent -name Test | convert xwd:- png:{}", shot).c_str()), 0);
     const Picture shown = Picture::ReadPng(shot);
     const Picture captured = window.Capture();

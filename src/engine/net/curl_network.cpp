@@ -320,7 +320,7 @@ std::vector<std::unique_ptr<CurlNetwork::Transfer>> CurlNetwork::TakeFinished() 
 
 /// GnuTLS comes only as a dependency of libcurl's own (for RTMP and LDAP, which are never spoken here: libcurl's TLS is
 /// OpenSSL's) and would start itself as it is loaded, some 1 MiB resident, unless the program defines this. Whatever
-/// did use it would still start it with `gnutls_global_init`. The link exports it (cmake/compiler.cmake).
+/// did use it would still start it with `gnutls_global_init`. The game's and the bench's links export it.
 extern "C" int _gnutls_global_init_skip() { // NOLINT(bugprone-reserved-identifier)
     return 1;
 }
