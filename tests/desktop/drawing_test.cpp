@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <GLES3/gl32.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "desktop/graphics/frame_split.h"
 #include "desktop/graphics/graphics.h"
@@ -434,6 +436,31 @@ TEST_F(DrawingTest, DrawingAPictureTellsWhetherItIsOpaque) {
     EXPECT_FALSE(framed.texture->Opaque());
     EXPECT_TRUE(read.Opaque());
     EXPECT_TRUE(made.Opaque());
+}
+
+TEST_F(DrawingTest, APictureReadFromAFileGrowsNoArenaOfTheHeapForItsPixelsOrTheDevicesCopy) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
+#endif
+    // As large as the backdrop, which is read at the menu and again after a match. Each of its blocks, two megabytes,
+    // goes into a hole that fits or a mapping of its own, never past the top of an arena, where it would stay.
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "backdrop.png";
+    Picture::Blank(540, 960).WritePng(file);
+    const Texture picture(file);
+    const auto taken = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return std::pair(static_cast<int64_t>(info.arena), static_cast<int64_t>(info.hblkhd));
+    };
+    Resources resources;
+    const auto [arenasBefore, mappedBefore] = taken();
+    ASSERT_NE(resources.NameOf(picture, 1, 1), 0U);
+    const auto [arenasHeld, mappedHeld] = taken();
+    EXPECT_LT(arenasHeld - arenasBefore, int64_t{512} << 10);
+    // Once it is sent, a block of that size stays in the heap again, as the frames' blocks must.
+    void* block = std::malloc(size_t{2} << 20);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(taken().second, mappedHeld);
+    std::free(block);
 }
 
 TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenNextDrawn) {

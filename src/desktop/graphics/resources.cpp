@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "desktop/graphics/heap_blocks.h"
 #include "desktop/graphics/program.h"
 
 namespace quendrix::desktop {
@@ -206,6 +207,7 @@ void Upload(const engine::Texture& texture, Levels levels) {
     const Picture& picture = texture.Pixels();
     bool opaque = false;
     if (!texture.File().empty()) {
+        const OneOffBlocksMapped oneOff;
         opaque = UploadColors(Picture::ReadPng(texture.File()), levels);
     } else if (picture.pixels.empty()) {
         AllocateDrawnTexture({picture.width, picture.height});

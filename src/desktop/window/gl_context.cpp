@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+
+#include "desktop/graphics/heap_blocks.h"
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 
@@ -34,7 +36,7 @@ struct LoadingDrivers {};
 /// A software renderer takes and frees megabytes in every frame. Handing them back to the system each time would
 /// cost more than the drawing does.
 void KeepFreedMemory() {
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kBlocksKeptInTheHeap));
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
