@@ -292,6 +292,42 @@ TEST_F(DrawingTest, SlicesKeepTheirBorderAndMasksAndClipsCut) {
     }
 }
 
+TEST_F(DrawingTest, LabelsOnPicturesSideBySideAreDrawnInADrawForEachAndWhatOverlapsKeepsItsOrder) {
+    // Ten red pictures, each with a green label over it, and a red mark over the fifth label.
+    Picture red = Picture::Blank(4, 4);
+    for (size_t at = 0; at < red.pixels.size(); at += 4) {
+        red.pixels[at] = red.pixels[at + 3] = 255;
+    }
+    const Texture picture(red);
+    Frame frame{.lists = {{}}};
+    DrawList& list = frame.lists[0];
+    for (int cell = 0; cell < 10; ++cell) {
+        const auto x = static_cast<float>(10 * cell);
+        list.AddQuad(&picture, {{x, 100}, {x + 10, 110}}, kWhite);
+        list.AddQuad(nullptr, {{x + 2, 102}, {x + 8, 108}}, kGreen);
+    }
+    list.AddQuad(&picture, {{44, 104}, {46, 106}}, kWhite);
+    ASSERT_EQ(list.Batches().size(), 21U);
+
+    FrameSplit split;
+    _graphics.SetSplit(&split);
+    split.Begin();
+    const Picture drawn = Capture(frame);
+    _graphics.SetSplit(nullptr);
+    const auto interface =
+        std::ranges::find(split.Stages(), "interface", [](const auto& stage) { return stage.first; });
+    ASSERT_NE(interface, split.Stages().end());
+    EXPECT_EQ(interface->second.draws, 3);
+    EXPECT_EQ(interface->second.triangles, 42);
+    const auto at = [&](float x, float y) { return drawn.At(FloorToInt(x), Screen::Height() - 1 - FloorToInt(y)); };
+    for (int cell = 0; cell < 10; ++cell) {
+        const auto x = static_cast<float>(10 * cell);
+        EXPECT_THAT(at(x + 1, 101), Looks(kRed)) << cell;
+        EXPECT_THAT(at(x + 3, 103), Looks(kGreen)) << cell;
+    }
+    EXPECT_THAT(at(45, 105), Looks(kRed));
+}
+
 TEST_F(DrawingTest, TheInterfaceShowsOverTheSceneWhereItDrawsThisFrameAndNowhereElse) {
     Load("{position: [0, 0, -5], components: {Camera: {background: black}}}");
     const float height = Screen::Size().y;

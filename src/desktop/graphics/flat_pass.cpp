@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace quendrix::desktop {
 namespace {
@@ -12,7 +15,8 @@ using engine::Vec4;
 
 static_assert(sizeof(engine::DrawVertex) == (2 + 2 + 4 + 2) * sizeof(float));
 
-void Clip(const engine::Rect& clip, const engine::Mat4& toClip, const Surface& surface) {
+/// The scissor's box, x, y, width and height, for `clip`.
+glm::ivec4 Clip(const engine::Rect& clip, const engine::Mat4& toClip, const Surface& surface) {
     Vec2 min(1);
     Vec2 max(0);
     for (const Vec2& corner : {clip.min, clip.max, Vec2(clip.min.x, clip.max.y), Vec2(clip.max.x, clip.min.y)}) {
@@ -23,7 +27,7 @@ void Clip(const engine::Rect& clip, const engine::Mat4& toClip, const Surface& s
     }
     const glm::ivec2 from = glm::round(min * Vec2(surface.size));
     const glm::ivec2 to = glm::round(max * Vec2(surface.size));
-    glScissor(surface.origin.x + from.x, surface.origin.y + from.y, to.x - from.x, to.y - from.y);
+    return {surface.origin.x + from.x, surface.origin.y + from.y, to.x - from.x, to.y - from.y};
 }
 
 Vec4 Inset(const Vec4& rect, const engine::SpriteBorder& border) {
@@ -79,30 +83,58 @@ TexelSteps TexelsPerPixel(std::span<const engine::DrawVertex> vertices, std::spa
 } // namespace
 
 void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, const Surface& surface) {
+    _drawn.clear();
     if (list.Indices().empty()) {
         return;
     }
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _triangles.Fill(std::as_bytes(std::span(list.Vertices())), list.Indices());
+    // Batches that read the same picture and mask are drawn together, and those that are also cut alike in one call.
+    const std::vector<uint32_t> order = list.DrawOrder();
+    _indices.clear();
+    std::vector<Run> runs;
+    for (const uint32_t at : order) {
+        const engine::DrawBatch& batch = list.Batches()[at];
+        if (batch.indexCount == 0) {
+            continue;
+        }
+        const auto from = std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount);
+        if (runs.empty() || runs.back().batch->texture != batch.texture || runs.back().batch->mask != batch.mask ||
+            runs.back().batch->clip != batch.clip) {
+            runs.push_back({&batch, static_cast<uint32_t>(_indices.size()), 0});
+        }
+        _indices.insert(_indices.end(), from.begin(), from.end());
+        runs.back().indexCount += batch.indexCount;
+    }
+    _triangles.Fill(std::as_bytes(std::span(list.Vertices())), _indices);
     // Flat on the surface, so that a step across the list is the same number of pixels everywhere.
     const bool flat = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[3][3] == 1;
     const glm::mat2 toPixels =
         glm::mat2(Vec2(toClip[0]) * Vec2(surface.size) / 2.0F, Vec2(toClip[1]) * Vec2(surface.size) / 2.0F);
-    for (const engine::DrawBatch& batch : list.Batches()) {
-        SetEnabled(GL_SCISSOR_TEST, batch.clip.has_value());
-        if (batch.clip) {
-            Clip(*batch.clip, toClip, surface);
+    // The scissor stays on for the whole list, around the surface where a run is not clipped, which cuts nothing
+    // since the viewport is the surface: the renderer keeps a copy of its state after each time it is turned on or
+    // off, and none after its box moves.
+    glEnable(GL_SCISSOR_TEST);
+    std::optional<glm::ivec4> box;
+    State state;
+    for (const Run& run : runs) {
+        const engine::DrawBatch& batch = *run.batch;
+        const glm::ivec4 cut = batch.clip
+                                   ? Clip(*batch.clip, toClip, surface)
+                                   : glm::ivec4(surface.origin.x, surface.origin.y, surface.size.x, surface.size.y);
+        if (box != cut) {
+            glScissor(cut.x, cut.y, cut.z, cut.w);
+            box = cut;
         }
         TexelSteps steps;
         if (flat && batch.texture != nullptr && !batch.texture->File().empty()) {
-            steps =
-                TexelsPerPixel(list.Vertices(), std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount),
-                               toPixels, batch.texture->Size());
+            steps = TexelsPerPixel(list.Vertices(), std::span(_indices).subspan(run.firstIndex, run.indexCount),
+                                   toPixels, batch.texture->Size());
         }
-        Prepare(batch, steps.fewest, steps.most).Set("toClip", toClip);
-        _triangles.Draw(batch.firstIndex, batch.indexCount);
+        Prepare(batch, steps.fewest, steps.most, toClip, state);
+        _triangles.Draw(run.firstIndex, run.indexCount);
+        _drawn.push_back(run.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -113,7 +145,8 @@ engine::Picture FlatPass::White() {
     return picture;
 }
 
-Program& FlatPass::Prepare(const engine::DrawBatch& batch, float texelsPerPixel, float mostTexelsPerPixel) {
+void FlatPass::Prepare(const engine::DrawBatch& batch, float texelsPerPixel, float mostTexelsPerPixel,
+                       const engine::Mat4& toClip, State& state) {
     // White multiplies the colour by exactly one.
     const engine::Texture& texture = batch.texture != nullptr ? *batch.texture : _white;
     _resources.Bind(texture, Wrap::Clamp, 0, texelsPerPixel, mostTexelsPerPixel);
@@ -123,13 +156,25 @@ Program& FlatPass::Prepare(const engine::DrawBatch& batch, float texelsPerPixel,
         _resources.Bind(*batch.mask->sprite->texture, Wrap::Clamp, 1);
     }
     Program& program = batch.mask ? _programs.Use("flat", {"TEXTURED", "MASKED"}) : _programs.Use("flat", {"TEXTURED"});
+    // A value is set again only after another program has been used, which may have left it otherwise.
     const bool glyphs = texture.Pixels().format == engine::PixelFormat::Gray;
-    program.Set("glyphs", glyphs ? 1 : 0);
-    program.Set("uvScale", glyphs ? Vec2(1) / texture.Size() : Vec2(1));
-    if (batch.mask) {
-        SetMask(program, *batch.mask);
+    const Vec2 uvScale = glyphs ? Vec2(1) / texture.Size() : Vec2(1);
+    if (state.program != &program) {
+        state = {&program};
+        program.Set("toClip", toClip);
     }
-    return program;
+    if (state.glyphs != glyphs) {
+        program.Set("glyphs", glyphs ? 1 : 0);
+        state.glyphs = glyphs;
+    }
+    if (state.uvScale != uvScale) {
+        program.Set("uvScale", uvScale);
+        state.uvScale = uvScale;
+    }
+    if (batch.mask && state.mask != batch.mask) {
+        SetMask(program, *batch.mask);
+        state.mask = batch.mask;
+    }
 }
 
 } // namespace quendrix::desktop

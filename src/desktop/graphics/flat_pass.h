@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "desktop/graphics/program.h"
 #include "desktop/graphics/render_target.h"
 #include "desktop/graphics/resources.h"
@@ -14,9 +19,26 @@ public:
 
     /// `surface` is the one that is bound. Leaves the depth test as it finds it.
     void Draw(const engine::DrawList& list, const engine::Mat4& toClip, const Surface& surface);
+    /// The indices that each draw call of the last list drew, in order.
+    std::span<const uint32_t> Drawn() const { return _drawn; }
 
 private:
-    Program& Prepare(const engine::DrawBatch& batch, float texelsPerPixel, float mostTexelsPerPixel);
+    /// Batches drawn in one call.
+    struct Run {
+        const engine::DrawBatch* batch = nullptr;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+    /// What the program in use was last given in this list.
+    struct State {
+        Program* program = nullptr;
+        std::optional<bool> glyphs;
+        std::optional<engine::Vec2> uvScale;
+        std::optional<engine::DrawMask> mask;
+    };
+
+    void Prepare(const engine::DrawBatch& batch, float texelsPerPixel, float mostTexelsPerPixel,
+                 const engine::Mat4& toClip, State& state);
     static engine::Picture White();
 
     Programs& _programs;
@@ -26,6 +48,9 @@ private:
     /// is not, since the renderer builds its code for each kind apart.
     engine::Texture _white{White()};
     TriangleBuffer _triangles{2, 2, 4, 2};
+    /// The list's indices in the order drawn; kept for the next list.
+    std::vector<uint32_t> _indices;
+    std::vector<uint32_t> _drawn;
 };
 
 } // namespace quendrix::desktop

@@ -212,7 +212,7 @@ Graphics::Drawn Graphics::DrawScene(const engine::View& view, const engine::Fram
             SetEnabled(GL_DEPTH_TEST, !list.world->onTop);
             _flat.Draw(list, view.eye.WorldToClip() * list.world->toWorld, target.Whole());
             if (view.target == nullptr) {
-                Count("scene: world canvases", list);
+                Count("scene: world canvases");
             }
         }
     }
@@ -240,7 +240,7 @@ void Graphics::DrawInterface(const engine::Frame& frame, const Surface& surface)
     for (const engine::DrawList& list : frame.lists) {
         if (!list.world) {
             _flat.Draw(list, screenToClip, surface);
-            Count("interface", list);
+            Count("interface");
         }
     }
     Mark("interface", true);
@@ -269,10 +269,10 @@ void Graphics::Mark(std::string_view stage, bool waits) {
     }
 }
 
-void Graphics::Count(std::string_view stage, const engine::DrawList& list) {
+void Graphics::Count(std::string_view stage) {
     if (_split != nullptr) {
-        for (const engine::DrawBatch& batch : list.Batches()) {
-            _split->Count(stage, static_cast<int64_t>(batch.indexCount / 3));
+        for (const uint32_t indices : _flat.Drawn()) {
+            _split->Count(stage, static_cast<int64_t>(indices / 3));
         }
     }
 }

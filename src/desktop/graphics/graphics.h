@@ -90,7 +90,8 @@ private:
     SceneTarget& TargetFor(const engine::View& view, bool multisampled);
     ColorTarget& Overlay();
     void Mark(std::string_view stage, bool waits);
-    void Count(std::string_view stage, const engine::DrawList& list);
+    /// Counts the draws of the list that `_flat` drew last.
+    void Count(std::string_view stage);
 
     bool _composes = true;
     bool _inSoftware = false;

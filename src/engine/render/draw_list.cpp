@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/render/texture.h"
 
@@ -14,6 +15,15 @@ SpriteBorder FitBorder(const SpriteBorder& border, const Rect& rect, float scale
     const Vec2 room = glm::abs(rect.Size()) / glm::max(wanted, Vec2(1e-3F));
     scale *= std::min({1.0F, room.x, room.y});
     return {border.left * scale, border.bottom * scale, border.right * scale, border.top * scale};
+}
+
+/// Rectangles that only touch along an edge count too, in case the pixels there are shared.
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -96,6 +106,56 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const DrawVertex> 
         _indices.push_back(first + index);
     }
     _batches.back().indexCount += indices.size();
+}
+
+std::vector<uint32_t> DrawList::DrawOrder() const {
+    // Each batch joins the latest run of its texture and mask that it can move back to without passing a batch that it
+    // overlaps; otherwise it starts a run at the end. A few hundred batches a frame, so each looks back at the runs.
+    struct Run {
+        uint32_t first = 0;
+        Rect bounds;
+        std::vector<uint32_t> batches;
+    };
+    std::vector<Rect> bounds(_batches.size());
+    for (size_t at = 0; at < _batches.size(); ++at) {
+        const DrawBatch& batch = _batches[at];
+        Rect box{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+        for (uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
+            box.min = glm::min(box.min, _vertices[_indices[index]].position);
+            box.max = glm::max(box.max, _vertices[_indices[index]].position);
+        }
+        bounds[at] = box;
+    }
+    std::vector<Run> runs;
+    for (uint32_t at = 0; at < _batches.size(); ++at) {
+        const DrawBatch& batch = _batches[at];
+        const auto joins = [&](const Run& run) {
+            const DrawBatch& first = _batches[run.first];
+            return first.texture == batch.texture && first.mask == batch.mask;
+        };
+        Run* joined = nullptr;
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+            if (joins(*run)) {
+                joined = &*run;
+                break;
+            }
+            if (Overlap(run->bounds, bounds[at]) &&
+                std::ranges::any_of(run->batches, [&](uint32_t other) { return Overlap(bounds[other], bounds[at]); })) {
+                break;
+            }
+        }
+        if (joined == nullptr) {
+            joined = &runs.emplace_back(Run{at, bounds[at], {}});
+        }
+        joined->bounds = Union(joined->bounds, bounds[at]);
+        joined->batches.push_back(at);
+    }
+    std::vector<uint32_t> order;
+    order.reserve(_batches.size());
+    for (const Run& run : runs) {
+        order.insert(order.end(), run.batches.begin(), run.batches.end());
+    }
+    return order;
 }
 
 void DrawList::PushClip(const Rect& rect) {

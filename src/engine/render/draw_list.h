@@ -88,6 +88,11 @@ public:
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<DrawBatch>& Batches() const { return _batches; }
+    /// The batches' indices in the order in which to draw them: those that read the same texture and mask come
+    /// together wherever no batch between them overlaps them, and each batch still follows every earlier one that it
+    /// overlaps, so the picture is the same. A renderer keeps a copy of its state for each draw that follows a change
+    /// of texture or mask, and the interface's labels and pictures would otherwise take turns.
+    std::vector<uint32_t> DrawOrder() const;
     /// Whether one quad hides all of `area`, in the list's space: upright, of an opaque colour and of a texture known
     /// to be opaque, if any, and cut by no clip or mask.
     bool Hides(const Rect& area) const;
