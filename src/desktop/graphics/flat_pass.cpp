@@ -93,7 +93,8 @@ void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, co
     // Batches that read the same picture and mask are drawn together, and those that are also cut alike in one call.
     const std::vector<uint32_t> order = list.DrawOrder();
     _indices.clear();
-    std::vector<Run> runs;
+    std::vector<Run>& runs = _runs;
+    runs.clear();
     for (const uint32_t at : order) {
         const engine::DrawBatch& batch = list.Batches()[at];
         if (batch.indexCount == 0) {
@@ -112,10 +113,13 @@ void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, co
     const bool flat = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[3][3] == 1;
     const glm::mat2 toPixels =
         glm::mat2(Vec2(toClip[0]) * Vec2(surface.size) / 2.0F, Vec2(toClip[1]) * Vec2(surface.size) / 2.0F);
-    // The scissor stays on for the whole list, around the surface where a run is not clipped, which cuts nothing
-    // since the viewport is the surface: the renderer keeps a copy of its state after each time it is turned on or
-    // off, and none after its box moves.
-    glEnable(GL_SCISSOR_TEST);
+    // A list with a clip keeps the scissor on throughout, around the surface where a run is not clipped, which cuts
+    // nothing since the viewport is the surface: the renderer keeps a copy of its state after each time the scissor is
+    // turned on or off, and none after its box moves.
+    const bool clipped = std::ranges::any_of(runs, [](const Run& run) { return run.batch->clip.has_value(); });
+    if (clipped) {
+        glEnable(GL_SCISSOR_TEST);
+    }
     std::optional<glm::ivec4> box;
     State state;
     for (const Run& run : runs) {
@@ -123,7 +127,7 @@ void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, co
         const glm::ivec4 cut = batch.clip
                                    ? Clip(*batch.clip, toClip, surface)
                                    : glm::ivec4(surface.origin.x, surface.origin.y, surface.size.x, surface.size.y);
-        if (box != cut) {
+        if (clipped && box != cut) {
             glScissor(cut.x, cut.y, cut.z, cut.w);
             box = cut;
         }
@@ -136,7 +140,9 @@ void FlatPass::Draw(const engine::DrawList& list, const engine::Mat4& toClip, co
         _triangles.Draw(run.firstIndex, run.indexCount);
         _drawn.push_back(run.indexCount);
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (clipped) {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 engine::Picture FlatPass::White() {

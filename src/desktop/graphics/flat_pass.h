@@ -51,6 +51,7 @@ private:
     /// The list's indices in the order drawn; kept for the next list.
     std::vector<uint32_t> _indices;
     std::vector<uint32_t> _drawn;
+    std::vector<Run> _runs;
 };
 
 } // namespace quendrix::desktop

@@ -113,11 +113,12 @@ std::vector<uint32_t> DrawList::DrawOrder() const {
     // overlaps; otherwise it starts a run at the end. A few hundred batches a frame, so each looks back at the runs.
     struct Run {
         uint32_t first = 0;
+        uint32_t last = 0;
         Rect bounds;
-        std::vector<uint32_t> batches;
     };
-    std::vector<Rect> bounds(_batches.size());
-    for (size_t at = 0; at < _batches.size(); ++at) {
+    const auto count = static_cast<uint32_t>(_batches.size());
+    std::vector<Rect> bounds(count);
+    for (uint32_t at = 0; at < count; ++at) {
         const DrawBatch& batch = _batches[at];
         Rect box{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
         for (uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
@@ -126,34 +127,48 @@ std::vector<uint32_t> DrawList::DrawOrder() const {
         }
         bounds[at] = box;
     }
+    // The runs' batches, each run's in a chain from its first.
+    constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> next(count, kNone);
     std::vector<Run> runs;
-    for (uint32_t at = 0; at < _batches.size(); ++at) {
+    for (uint32_t at = 0; at < count; ++at) {
         const DrawBatch& batch = _batches[at];
-        const auto joins = [&](const Run& run) {
-            const DrawBatch& first = _batches[run.first];
-            return first.texture == batch.texture && first.mask == batch.mask;
+        const auto overlaps = [&](const Run& run) {
+            if (!Overlap(run.bounds, bounds[at])) {
+                return false;
+            }
+            for (uint32_t other = run.first; other != kNone; other = next[other]) {
+                if (Overlap(bounds[other], bounds[at])) {
+                    return true;
+                }
+            }
+            return false;
         };
         Run* joined = nullptr;
         for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-            if (joins(*run)) {
+            const DrawBatch& first = _batches[run->first];
+            if (first.texture == batch.texture && first.mask == batch.mask) {
                 joined = &*run;
                 break;
             }
-            if (Overlap(run->bounds, bounds[at]) &&
-                std::ranges::any_of(run->batches, [&](uint32_t other) { return Overlap(bounds[other], bounds[at]); })) {
+            if (overlaps(*run)) {
                 break;
             }
         }
         if (joined == nullptr) {
-            joined = &runs.emplace_back(Run{at, bounds[at], {}});
+            runs.push_back({at, at, bounds[at]});
+            continue;
         }
+        next[joined->last] = at;
+        joined->last = at;
         joined->bounds = Union(joined->bounds, bounds[at]);
-        joined->batches.push_back(at);
     }
     std::vector<uint32_t> order;
-    order.reserve(_batches.size());
+    order.reserve(count);
     for (const Run& run : runs) {
-        order.insert(order.end(), run.batches.begin(), run.batches.end());
+        for (uint32_t at = run.first; at != kNone; at = next[at]) {
+            order.push_back(at);
+        }
     }
     return order;
 }
