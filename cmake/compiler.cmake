@@ -24,6 +24,10 @@ if(QUENDRIX_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# A library named by a package's flags but never called, such as the physics library's soft bodies, is not loaded:
+# each library loaded costs its relocated pages and its start-up whether used or not.
+add_link_options(-Wl,--as-needed)
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
