@@ -40,6 +40,20 @@ protected:
     ~DrawingTest() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
 
     Picture Capture(const Frame& frame) { return _graphics.Capture(frame); }
+    /// What `stage` of the frames that `split` measured drew: nothing if it never ran.
+    static FrameSplit::Stage StageOf(const FrameSplit& split, std::string_view stage) {
+        const auto found = std::ranges::find(split.Stages(), stage, &std::pair<std::string, FrameSplit::Stage>::first);
+        return found == split.Stages().end() ? FrameSplit::Stage{} : found->second;
+    }
+    /// The picture of `frame`, and what its `stage` drew for it.
+    std::pair<Picture, FrameSplit::Stage> CaptureMeasuring(const Frame& frame, std::string_view stage) {
+        FrameSplit split;
+        _graphics.SetSplit(&split);
+        split.Begin();
+        Picture drawn = Capture(frame);
+        _graphics.SetSplit(nullptr);
+        return {std::move(drawn), StageOf(split, stage)};
+    }
     /// By screen point: y upward.
     Color Pixel(const Frame& frame, const Vec2& point) {
         return Capture(frame).At(FloorToInt(point.x), Screen::Height() - 1 - FloorToInt(point.y));
@@ -147,18 +161,11 @@ TEST_F(DrawingTest, AllTheShadowsOfAViewAreOneDrawOfTheirTrianglesThatDarkensOve
     ASSERT_EQ(frame.views.size(), 1U);
     const View& view = frame.views[0];
     ASSERT_EQ(view.shadows.size(), 3U);
-    FrameSplit split;
-    _graphics.SetSplit(&split);
-    split.Begin();
-    Capture(frame);
-    _graphics.SetSplit(nullptr);
-    const auto shadows =
-        std::ranges::find(split.Stages(), "scene: shadows", [](const auto& stage) { return stage.first; });
-    ASSERT_NE(shadows, split.Stages().end());
-    EXPECT_EQ(shadows->second.draws, 1);
+    const FrameSplit::Stage shadows = CaptureMeasuring(frame, "scene: shadows").second;
+    EXPECT_EQ(shadows.draws, 1);
     // Those turned to the sun, which shines straight down: the sheet's two and each box's top two. The sides lay no
     // ground, and the bottoms lie under the tops.
-    EXPECT_EQ(shadows->second.triangles, 6);
+    EXPECT_EQ(shadows.triangles, 6);
 
     const Color grass = *Color::FromHex("#5CC244");
     const Color shaded = grass * Sky::Current().shadow;
@@ -189,11 +196,7 @@ TEST_F(DrawingTest, TheSkyIsDrawnOnlyWhereItShowsMoreThanItsGroundColour) {
     const Color ground = Sky::Current().ground;
     FrameSplit split;
     _graphics.SetSplit(&split);
-    const auto skyDraws = [&] {
-        const auto found =
-            std::ranges::find(split.Stages(), "scene: sky", &std::pair<std::string, FrameSplit::Stage>::first);
-        return found == split.Stages().end() ? 0 : found->second.draws;
-    };
+    const auto skyDraws = [&] { return StageOf(split, "scene: sky").draws; };
     Object& camera = Load("{position: [0, 6, -12], rotation: [50, 0, 0], components: {Camera: {}}}");
     split.Begin();
     const Picture below = Capture(Frame::Collect());
@@ -309,16 +312,9 @@ TEST_F(DrawingTest, LabelsOnPicturesSideBySideAreDrawnInADrawForEachAndWhatOverl
     list.AddQuad(&picture, {{44, 104}, {46, 106}}, kWhite);
     ASSERT_EQ(list.Batches().size(), 21U);
 
-    FrameSplit split;
-    _graphics.SetSplit(&split);
-    split.Begin();
-    const Picture drawn = Capture(frame);
-    _graphics.SetSplit(nullptr);
-    const auto interface =
-        std::ranges::find(split.Stages(), "interface", [](const auto& stage) { return stage.first; });
-    ASSERT_NE(interface, split.Stages().end());
-    EXPECT_EQ(interface->second.draws, 3);
-    EXPECT_EQ(interface->second.triangles, 42);
+    const auto [drawn, interface] = CaptureMeasuring(frame, "interface");
+    EXPECT_EQ(interface.draws, 3);
+    EXPECT_EQ(interface.triangles, 42);
     const auto at = [&](float x, float y) { return drawn.At(FloorToInt(x), Screen::Height() - 1 - FloorToInt(y)); };
     for (int cell = 0; cell < 10; ++cell) {
         const auto x = static_cast<float>(10 * cell);
