@@ -495,6 +495,29 @@ TEST_F(DrawingTest, APictureReadFromAFileGrowsNoArenaOfTheHeapForItsPixelsOrTheD
     std::free(block);
 }
 
+TEST_F(DrawingTest, ACameraBackAfterAFrameWithoutItDrawsIntoTheTargetItHadRatherThanOneMadeBesideIt) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer keeps the heap to itself";
+#endif
+    // As large as a window, whose scene's colour and depth take 2 MB each.
+    Screen::SetDisplay(540, 960, 160);
+    Load("{position: [0, 6, -12], rotation: [20, 0, 0], components: {Camera: {}}}");
+    Load("components: {Renderer: {model: {shapes: [{shape: quad, size: 30, color: grass}]}}}");
+    const Surface screen{0, {0, 0}, {Screen::Width(), Screen::Height()}};
+    const auto inUse = [] {
+        glFinish();
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<int64_t>(info.uordblks + info.hblkhd);
+    };
+    const GLuint first = _graphics.Draw(Frame::Collect(), screen);
+    ASSERT_NE(first, 0U);
+    // A frame between screens, with no scene.
+    _graphics.Draw(Frame{}, screen);
+    const int64_t before = inUse();
+    EXPECT_EQ(_graphics.Draw(Frame::Collect(), screen), first);
+    EXPECT_LT(inUse() - before, int64_t{1} << 20);
+}
+
 TEST_F(DrawingTest, APictureReadFromAFileIsLetGoOnceLongUndrawnAndReadAgainWhenNextDrawn) {
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "idle.png";
     FramedSprite().texture->Pixels().WritePng(file);

@@ -1,5 +1,6 @@
 #include "desktop/graphics/graphics.h"
 
+#include <algorithm>
 #include <optional>
 #include <ranges>
 
@@ -74,7 +75,7 @@ GLuint Graphics::Draw(const engine::Frame& frame, const Surface& surface) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     DrawInterface(frame, surface);
-    _retired.clear();
+    KeepRetired();
     return scene;
 }
 
@@ -102,7 +103,7 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
     // The renderer's threads fill the scene while the composition before is waited for.
     glFlush();
     beforeOverlay();
-    _retired.clear();
+    KeepRetired();
     const ColorTarget& overlay = Overlay();
     const Surface whole = overlay.Whole();
     whole.Bind();
@@ -114,6 +115,13 @@ Composition Graphics::DrawLayers(const engine::Frame& frame, bool alternating,
     // presenting context builds code for each way that it draws with.
     return {
         .picture = scene.texture, .smoothed = scene.smoothed, .overlay = overlay.Texture(), .size = main.eye.Pixels()};
+}
+
+void Graphics::KeepRetired() {
+    for (std::unique_ptr<SceneTarget>& target : _retired) {
+        _idleTargets.push_back({.target = std::move(target)});
+    }
+    _retired.clear();
 }
 
 void Graphics::LetGoOfSpares() {
@@ -156,6 +164,7 @@ void Graphics::Dispatch(const engine::ComputeShader& shader, const std::string& 
 
 void Graphics::Prepare(const engine::Frame& frame) {
     _resources.Sweep();
+    std::erase_if(_idleTargets, [](IdleTarget& idle) { return ++idle.frames > kIdleTargetFrames; });
     for (auto target = _targets.begin(); target != _targets.end();) {
         if (std::ranges::count(frame.views, target->first, &engine::View::camera) == 0) {
             _retired.push_back(std::move(target->second));
@@ -284,7 +293,14 @@ SceneTarget& Graphics::TargetFor(const engine::View& view, bool multisampled) {
         _retired.push_back(std::exchange(target, nullptr));
     }
     if (!target) {
-        target = std::make_unique<SceneTarget>(size, multisampled);
+        const auto idle = std::ranges::find_if(
+            _idleTargets, [&](const IdleTarget& kept) { return kept.target->Fits(size, multisampled); });
+        if (idle != _idleTargets.end()) {
+            target = std::move(idle->target);
+            _idleTargets.erase(idle);
+        } else {
+            target = std::make_unique<SceneTarget>(size, multisampled);
+        }
     }
     return *target;
 }

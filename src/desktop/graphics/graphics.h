@@ -79,6 +79,8 @@ private:
 
     /// Lets go of the targets of cameras that the frame does not draw, and draws the portraits it needs.
     void Prepare(const engine::Frame& frame);
+    /// Keeps the targets retired this frame, which no composition reads any more, among the idle ones.
+    void KeepRetired();
     /// Gives the picture that the view's scene was drawn into.
     GLuint DrawView(const engine::View& view, const engine::Frame& frame, const Surface& screen, int quality);
     Drawn DrawScene(const engine::View& view, const engine::Frame& frame, int quality, bool alternating);
@@ -103,6 +105,15 @@ private:
     std::map<const engine::Camera*, std::unique_ptr<SceneTarget>> _targets;
     /// Targets let go of that a composition may still read, until the next `beforeOverlay`.
     std::vector<std::unique_ptr<SceneTarget>> _retired;
+    /// Targets of cameras no longer drawn, kept for a while for the next view that needs one of the same size, such as
+    /// the same camera after a frame without it. The renderer holds what a target let go of was last drawn with until
+    /// it has drawn two other frames at once, so a target made anew would sit beside the one let go of.
+    struct IdleTarget {
+        std::unique_ptr<SceneTarget> target;
+        int frames = 0;
+    };
+    static constexpr int kIdleTargetFrames = 60;
+    std::vector<IdleTarget> _idleTargets;
     std::unique_ptr<ColorTarget> _overlay;
     GlFramebuffer _textureFramebuffer;
     GlVertexArray _noVertices;
