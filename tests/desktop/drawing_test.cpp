@@ -629,6 +629,30 @@ TEST_F(DrawingTest, PicturesOffScreenLastDrawnInOneFrameThatHoldMoreThanTheyMayA
     EXPECT_TRUE(resources.Has(onScreen));
 }
 
+TEST_F(DrawingTest, PicturesOffScreenThatHoldMoreThanTheyMayAreLetGoWhenANewPictureIsReadSoonAfter) {
+    // A screen left behind, as the launch's backdrop under the menu, whose team popup then reads its flags.
+    const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("left.png");
+    const std::vector<std::unique_ptr<Texture>> left = PicturesOf(file, 5);
+    Resources resources;
+    for (const std::unique_ptr<Texture>& picture : left) {
+        resources.NameOf(*picture);
+    }
+    resources.Sweep();
+    const Texture onScreen(file);
+    DrawAlone(resources, onScreen, Resources::kOffScreenFramesBeforeNew - 1);
+    // Just left, as at a change of screen whose new pictures come in its first frames, they stay.
+    const Texture first(file);
+    resources.NameOf(first);
+    EXPECT_EQ(Held(resources, left), left.size());
+    resources.Sweep();
+    const Texture flag(file);
+    resources.NameOf(flag);
+    EXPECT_EQ(Held(resources, left), 0U);
+    EXPECT_TRUE(resources.Has(onScreen));
+    EXPECT_TRUE(resources.Has(first));
+    EXPECT_TRUE(resources.Has(flag));
+}
+
 TEST_F(DrawingTest, PicturesOnlyTheSceneDrewAreKeptOffScreenBeyondWhatTheInterfacesMayHold) {
     // Five such, drawn by the scene in five frames, hold a quarter more than the pictures off screen may, as the marker
     // over a footballer and a tackle's bang, which a match shows now and then. The interface's picture drawn beside

@@ -133,6 +133,8 @@ public:
     static constexpr uint64_t kIdleFramesBeforeNew = 300;
     /// Frames after which a picture read from a file or drawn from a portrait that no frame drew is off screen.
     static constexpr uint64_t kOffScreenFrames = 60;
+    /// Frames after which such a picture is off screen once a new picture is read.
+    static constexpr uint64_t kOffScreenFramesBeforeNew = 8;
     /// The fewest texels that every pixel of a draw must step over for a picture to be copied without its largest
     /// mipmap: two, less what the interface's lean towards the sharper mipmap takes, with room for the rounding.
     static constexpr float kHalvedFrom = 1.87F;
@@ -175,6 +177,7 @@ private:
             Use use = Use::Other, Stale stale = [](const Copy&) { return false; }) {
             if (remake && !_index.contains(resource.Key())) {
                 Drop(kIdleFramesBeforeNew, size);
+                Trim(kOffScreenFramesBeforeNew);
                 if (use == Use::Portrait) {
                     DropIf([&](const Entry& entry) { return entry.forPortrait && entry.used != _frame; });
                 }
@@ -212,7 +215,7 @@ private:
         void Sweep() {
             ++_frame;
             Drop(kIdleFrames, 0);
-            Trim();
+            Trim(kOffScreenFrames);
         }
 
     private:
@@ -226,9 +229,9 @@ private:
         /// Lets go of the copies off screen that could be made again, other than those that the scene alone has used
         /// (with portraits or not), the ones drawn longest ago first, until those left hold no more than
         /// `kOffScreenPixels`.
-        void Trim() {
+        void Trim(uint64_t offScreenFrames) {
             const auto offScreen = [&](const Entry& entry) {
-                return entry.remake && entry.scene != Scene::Only && _frame - entry.used > kOffScreenFrames;
+                return entry.remake && entry.scene != Scene::Only && _frame - entry.used > offScreenFrames;
             };
             int64_t held = 0;
             for (const std::unique_ptr<Entry>& entry : _entries) {
