@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/model/level_builder.h"
+#include "engine/render/model/model.h"
 #include "engine/render/screen.h"
 #include "engine/render/sun.h"
 #include "engine/ui/canvas_drawing.h"
@@ -50,6 +51,7 @@ View Look(const Camera& camera, const std::vector<Drawable*>& drawables) {
 } // namespace
 
 Frame Frame::Collect() {
+    ModelPart::CountFrame();
     Frame frame{.time = static_cast<float>(Time::Now())};
     const std::vector<Drawable*> drawables = Roster<Drawable>::ActiveAndEnabled();
     for (const Camera* camera : Roster<Camera>::ActiveAndEnabled()) {

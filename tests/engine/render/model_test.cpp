@@ -108,6 +108,37 @@ TEST_F(ModelTest, APartsMeshLetsGoOfItsGeometryOnceUploadedAndMakesTheSameAgain)
     }
 }
 
+TEST_F(ModelTest, ALevelUnaskedForAWhileIsLetGoWithItsCopyAndBuiltAgainWhenAsked) {
+    const auto within = [](int level) { return std::ldexp(0.002F, level); };
+    const ModelPart& part = Read("{shape: sphere, radius: 2}")->Parts().at(0);
+    const auto frames = [&](uint64_t count, int level) {
+        for (uint64_t frame = 0; frame < count; ++frame) {
+            ModelPart::CountFrame();
+            part.MeshNear(within(level));
+        }
+    };
+    const std::weak_ptr<const void> close = part.MeshNear(within(1)).Identity();
+    const std::weak_ptr<const void> far = part.MeshNear(within(4)).Identity();
+
+    // Asked for in every frame, or idle for no longer than the part allows, a level stays.
+    frames(ModelPart::kIdleFrames, 4);
+    EXPECT_FALSE(close.expired());
+    EXPECT_FALSE(far.expired());
+    int64_t built = ModelPart::LevelsBuilt();
+    EXPECT_EQ(part.MeshNear(within(1)).Identity().lock(), close.lock());
+    EXPECT_EQ(ModelPart::LevelsBuilt(), built);
+
+    // Beyond that it goes, and the device's copy, which watches the mesh's identity, with it; the one asked for stays.
+    frames(ModelPart::kIdleFrames + 1, 4);
+    EXPECT_TRUE(close.expired());
+    EXPECT_FALSE(far.expired());
+    built = ModelPart::LevelsBuilt();
+    const Geometry& again = part.MeshNear(within(1)).Shape();
+    EXPECT_EQ(ModelPart::LevelsBuilt(), built + 1);
+    EXPECT_EQ(again.indices, part.MeshWithin(within(1)).Shape().indices);
+    EXPECT_FALSE(again.indices.empty());
+}
+
 TEST_F(ModelTest, AMeshThatCannotBeMadeAgainKeepsItsGeometryWhenUploaded) {
     Mesh edited(Geometry{{{{0, 0, 0}}, {{0, 1, 0}}, {{1, 0, 0}}}, {0, 1, 2}}, {}, [] { return Geometry{}; });
     edited.Edit().indices.push_back(0);

@@ -15,6 +15,7 @@ namespace {
 struct LevelBuilds {
     int64_t count = 0;
     int64_t aside = 0;
+    uint64_t frame = 0;
 };
 
 /// That of a part's finest mesh; it doubles with each coarser one.
@@ -310,6 +311,29 @@ int64_t ModelPart::LevelsBuiltAside() {
     return State<LevelBuilds>().aside;
 }
 
+void ModelPart::CountFrame() {
+    ++State<LevelBuilds>().frame;
+}
+
+void ModelPart::LetGoIdle() const {
+    const uint64_t frame = State<LevelBuilds>().frame;
+    if (frame == _idleLetGo) {
+        return;
+    }
+    _idleLetGo = frame;
+    for (int level = 0; level < kLevels; ++level) {
+        // A level not asked for in this frame is in none of its lists.
+        if (_levels[level] && frame - _asked[level] > kIdleFrames) {
+            _levels[level].reset();
+        }
+    }
+}
+
+const Mesh& ModelPart::Asked(int level) const {
+    _asked[level] = State<LevelBuilds>().frame;
+    return *_levels[level];
+}
+
 float ModelPart::ToleranceOf(int level) {
     return std::ldexp(kFinestTolerance, level);
 }
@@ -352,22 +376,24 @@ void ModelPart::KeepOutlineIfShading(Mesh& mesh) const {
 }
 
 const Mesh& ModelPart::MeshWithin(float tolerance) const {
+    LetGoIdle();
     const int level = Clamp(std::ilogb(tolerance / kFinestTolerance), 0, kLevels - 1);
     if (!_levels[level]) {
         Build(level);
     }
-    return *_levels[level];
+    return Asked(level);
 }
 
 const Mesh& ModelPart::MeshNear(float tolerance) const {
+    LetGoIdle();
     const int level = Clamp(std::ilogb(tolerance / kFinestTolerance), 0, kLevels - 1);
     if (_levels[level] || TakeAside(level)) {
-        return *_levels[level];
+        return Asked(level);
     }
     LevelBuilder* builder = LevelBuilder::Current();
     if (builder == nullptr || (_aside[level] && _aside[level]->task->HasFailed())) {
         Build(level);
-        return *_levels[level];
+        return Asked(level);
     }
     const auto handOut = [&] {
         if (!_aside[level]) {
@@ -387,7 +413,7 @@ const Mesh& ModelPart::MeshNear(float tolerance) const {
             if (const auto task = handOut(); isNew) {
                 builder->Add(task);
             }
-            return *_levels[near];
+            return Asked(near);
         }
     }
     if (builder->IsGathering()) {
@@ -395,10 +421,10 @@ const Mesh& ModelPart::MeshNear(float tolerance) const {
         builder->Gather(handOut());
         static const Mesh kNothing;
         const auto built = std::ranges::find_if(_levels, [](const auto& mesh) { return mesh != nullptr; });
-        return built != _levels.end() ? **built : kNothing;
+        return built != _levels.end() ? Asked(static_cast<int>(built - _levels.begin())) : kNothing;
     }
     Build(level);
-    return *_levels[level];
+    return Asked(level);
 }
 
 std::pair<Geometry, std::vector<MeshPiece>> ModelPart::Merge(float tolerance) const {

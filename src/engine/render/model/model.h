@@ -68,6 +68,13 @@ public:
     /// How many meshes all parts have built so far on the thread that asked for them, so that a slow frame can be
     /// told to have built one.
     static int64_t LevelsBuilt();
+    /// Call it once a frame, before the frame's looks at the scene ask for meshes.
+    static void CountFrame();
+    /// Frames for which a level may go unasked for before the part lets it go, with its copy on the device and what
+    /// its shadow reads, when the part is next asked for any: a match meets each part at many distances, at its
+    /// kick-off and in the close shots of a goal, and would otherwise keep every level that it met until it ends. A
+    /// level let go is built again when next asked for, beside the frame while a level next to it is drawn.
+    static constexpr uint64_t kIdleFrames = 300;
     /// How many the parts have taken from a `LevelBuilder`.
     static int64_t LevelsBuiltAside();
 
@@ -83,6 +90,10 @@ private:
     void Build(int level) const;
     /// A part that casts a shadow has its meshes keep what their shadows read once they let their geometry go.
     void KeepOutlineIfShading(Mesh& mesh) const;
+    /// Lets go of the levels not asked for in `kIdleFrames`, once a frame.
+    void LetGoIdle() const;
+    /// The level, noted as asked for in this frame.
+    const Mesh& Asked(int level) const;
 
     PartLook _look;
     Bounds _extent;
@@ -91,6 +102,10 @@ private:
     mutable std::array<std::unique_ptr<Mesh>, kLevels> _levels;
     /// Levels handed to a `LevelBuilder` and not yet taken.
     mutable std::array<std::shared_ptr<Aside>, kLevels> _aside;
+    /// The frame in which each level was last asked for.
+    mutable std::array<uint64_t, kLevels> _asked{};
+    /// The frame in which the idle levels were last let go.
+    mutable uint64_t _idleLetGo = 0;
 };
 
 /// A thing made of the kit's shapes, as docs/art.md describes. A large one is cut into parts by place, so that each
