@@ -114,6 +114,14 @@ protected:
                                      [&](const std::unique_ptr<Texture>& picture) { return resources.Has(*picture); });
     }
 
+    /// Draws `pictures` together in one frame, which then ends: a screen about to be left behind.
+    static void DrawInOneFrame(Resources& resources, const std::vector<std::unique_ptr<Texture>>& pictures) {
+        for (const std::unique_ptr<Texture>& picture : pictures) {
+            resources.NameOf(*picture);
+        }
+        resources.Sweep();
+    }
+
     /// Draws `picture` and nothing else in each of `frames` frames.
     static void DrawAlone(Resources& resources, const Texture& picture, uint64_t frames) {
         for (uint64_t frame = 0; frame < frames; ++frame) {
@@ -614,10 +622,7 @@ TEST_F(DrawingTest, PicturesOffScreenLastDrawnInOneFrameThatHoldMoreThanTheyMayA
     const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("screen.png");
     const std::vector<std::unique_ptr<Texture>> screen = PicturesOf(file, 5);
     Resources resources;
-    for (const std::unique_ptr<Texture>& picture : screen) {
-        resources.NameOf(*picture);
-    }
-    resources.Sweep();
+    DrawInOneFrame(resources, screen);
     // Shown in the next frame alone, as a picture that a match shows now and then.
     const Texture later(file);
     resources.NameOf(later);
@@ -634,10 +639,7 @@ TEST_F(DrawingTest, PicturesOffScreenThatHoldMoreThanTheyMayAreLetGoWhenANewPict
     const std::filesystem::path file = QuarterOfWhatIsKeptOffScreen("left.png");
     const std::vector<std::unique_ptr<Texture>> left = PicturesOf(file, 5);
     Resources resources;
-    for (const std::unique_ptr<Texture>& picture : left) {
-        resources.NameOf(*picture);
-    }
-    resources.Sweep();
+    DrawInOneFrame(resources, left);
     const Texture onScreen(file);
     DrawAlone(resources, onScreen, Resources::kOffScreenFramesBeforeNew - 1);
     // Just left, as at a change of screen whose new pictures come in its first frames, they stay.
